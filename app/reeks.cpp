@@ -1,0 +1,81 @@
+// Series and points, a new exercise on screen, the check and the next exercise.
+#include <QPalette>
+
+#include "app/beschrijving.h"
+#include "app/tform1.h"
+#include "controle.h"
+#include "entry/antwoordvak.h"
+
+namespace {
+const QColor Wit(255, 255, 255);
+const QColor Groen(0, 128, 0);
+const QColor Rood(255, 0, 0);
+}  // namespace
+
+void TForm1::ToonPunten() {
+    ui.Label6->setText(QString::number(Punten));
+    ui.Label8->setText(QString::number(MaxPunten));
+}
+
+void TForm1::NieuweReeks() {
+    ui.Reeksteller->setText(QStringLiteral("1"));
+    PasGrootteAan(ui.Reeksteller);
+    Punten = 0;
+    MaxPunten = 1;
+    ToonPunten();
+}
+
+void TForm1::NieuweOefening() {
+    ui.Hulpje->hide();
+    ui.HulpjePijL->hide();
+    const auto instellingen = tallomat::InstellingenUitTeksten(
+        ui.MaximumAftrektal->text().toStdString(), ui.MaximumAftrekker->text().toStdString(),
+        ui.CijfersNaDeKomma->text().toStdString(), ui.Eenvoudig->isChecked());
+    tallomat::TrekOefening(Oefening, instellingen, *toeval_);
+    ui.AftrektalDisplay->setText(QString::fromLatin1(tallomat::ZonderOpvulling(Oefening.AftrektalTekst)));
+    ui.AftrekkerDisplay->setText(QString::fromLatin1(tallomat::ZonderOpvulling(Oefening.AftrekkerTekst)));
+    for (int k = 1; k <= 10; ++k)
+        Vak(k)->setVisible(Oefening.AftrektalCijfers[k] != tallomat::CelLeeg || Oefening.VerschilTekens[k] == ',');
+    WisVerschil();
+    ToonPunten();
+}
+
+void TForm1::ZetAchtergrond(const QColor& kleur) {
+    for (AntwoordVak* vak : vakken_) {
+        QPalette p = vak->palette();
+        p.setColor(QPalette::Base, kleur);
+        vak->setPalette(p);
+    }
+}
+
+void TForm1::ControleerOefening() {
+    tallomat::AntwoordRij rij;
+    for (int n = 1; n <= tallomat::AantalKolommen; ++n)
+        rij[n] = {!Vak(n)->isHidden(), Vak(n)->text().toStdString()};
+    AntwoordGoed = tallomat::IsAntwoordGoed(rij, Oefening.VerschilWaarde);
+    ZetAchtergrond(AntwoordGoed ? Groen : Rood);
+    ui.VolgendeOefening->show();
+}
+
+void TForm1::KontroleerMouseDown() {
+    ControleerOefening();
+    FocusActieveKolom();
+}
+
+void TForm1::KontroleerMouseUp() {
+    ZetAchtergrond(Wit);
+    FocusActieveKolom();
+}
+
+void TForm1::VolgendeOefeningClick() {
+    ui.VolgendeOefening->hide();
+    ZetAchtergrond(Wit);
+    if (AntwoordGoed) {
+        ++Punten;
+        ToonPunten();
+    }
+    ui.Reeksteller->setText(QString::number(ui.Reeksteller->text().toLongLong() + 1));
+    PasGrootteAan(ui.Reeksteller);
+    ++MaxPunten;
+    NieuweOefening();
+}

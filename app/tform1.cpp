@@ -1,0 +1,111 @@
+#include "app/tform1.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QIcon>
+#include <QMouseEvent>
+#include <QScreen>
+
+#include "app/beschrijving.h"
+#include "entry/antwoordvak.h"
+#include "resources/glyph.h"
+
+TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+    ui.setupUi(this);
+    PasBeschrijvingToe(this);
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedSize(922, 696);
+    ZetPlaatjes();
+
+    vakken_ = {ui.Tot1, ui.Tot2, ui.Tot3, ui.Tot4, ui.Tot5, ui.Tot6,
+               ui.Tot7, ui.Tot8, ui.Tot9, ui.Tot10, ui.Tot11};
+    VerbindAntwoordRij();
+    VerbindInstellingen();
+    VerbindSessie();
+    VerbindHulp();
+
+    connect(&timer1_, &QTimer::timeout, this, &TForm1::Timer1Timer);
+    connect(ui.VolgendeOefening, &QPushButton::clicked, this, &TForm1::VolgendeOefeningClick);
+    ui.Kontroleer->installEventFilter(this);
+    FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::ZetPlaatjes() {
+    const QIcon portret(QStringLiteral(":/plaatjes/tallomat.ico"));
+    setWindowIcon(portret);
+    const QPixmap klein = portret.pixmap(QSize(32, 32));
+    for (QLabel* plaatje : {ui.Image1, ui.Image2}) {
+        plaatje->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        plaatje->setPixmap(klein);
+    }
+    ui.Image4->setPixmap(QPixmap(QStringLiteral(":/plaatjes/stop.bmp")));
+    ui.OKKnop->setIcon(GlyphIcoon(QImage(QStringLiteral(":/plaatjes/ok.bmp"))));
+    ui.OKKnop->setIconSize(QSize(18, 18));
+}
+
+void TForm1::FormCreate() {
+    NieuweReeks();
+    // The draw source reseeds itself from the clock before every exercise.
+    timer1_.setTimerType(Qt::PreciseTimer);
+    timer1_.setInterval(1000);
+    timer1_.start();
+}
+
+void TForm1::FormActivate() {
+    NieuweOefening();
+}
+
+// Without a window manager the window never becomes active by itself, so the
+// first exercise comes at the first show or activation, whichever is first.
+void TForm1::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    if (!eersteActivering_)
+        return;
+    eersteActivering_ = false;
+    if (QScreen* scherm = screen())
+        move(scherm->availableGeometry().center() - rect().center());
+    FormActivate();
+}
+
+void TForm1::changeEvent(QEvent* e) {
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isActiveWindow() && eersteActivering_) {
+        eersteActivering_ = false;
+        FormActivate();
+    }
+}
+
+// A tool window that is the only window does not end the application when it
+// closes.
+void TForm1::closeEvent(QCloseEvent* e) {
+    e->accept();
+    QApplication::quit();
+}
+
+void TForm1::mouseMoveEvent(QMouseEvent* e) {
+    InstellingenMouseMove();
+    QWidget::mouseMoveEvent(e);
+}
+
+bool TForm1::eventFilter(QObject* bron, QEvent* e) {
+    if (bron == ui.Kontroleer) {
+        if (e->type() == QEvent::MouseButtonPress)
+            KontroleerMouseDown();
+        else if (e->type() == QEvent::MouseButtonRelease)
+            KontroleerMouseUp();
+    }
+    if (HulpGebeurtenis(bron, e) || InstellingenGebeurtenis(bron, e) || SessieGebeurtenis(bron, e))
+        return true;
+    return QWidget::eventFilter(bron, e);
+}
+
+void TForm1::GeefFocus(QWidget* doel) {
+    QWidget* oud = focusWidget();
+    doel->setFocus(Qt::OtherFocusReason);
+    if (!isActiveWindow() && oud != doel) {
+        VerlaatBehandeling(oud);
+        BinnenBehandeling(doel);
+    }
+}

@@ -1,0 +1,151 @@
+#pragma once
+
+#include <QDateTime>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <array>
+#include <memory>
+#include <optional>
+
+#include "oefening.h"
+#include "session/klok.h"
+#include "trekking.h"
+#include "ui_tform1.h"
+
+class AntwoordVak;
+class QLabel;
+
+// The one window. It holds all state of a run and wires the widgets of the
+// fixed description to the handlers; each subsystem's handlers live in the
+// folder of that subsystem.
+class TForm1 : public QWidget {
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // For tests: a source of scripted draws and a clock of their own. Not
+    // owned; set before the window is first shown.
+    void GebruikToeval(tallomat::Toevalsbron* bron) { toeval_ = bron; }
+    void GebruikKlok(const Klok* klok) { klok_ = klok; }
+
+    // What the tests and the random-event check look at besides the widgets.
+    const tallomat::Oefening& HuidigeOefening() const { return Oefening; }
+    int HuidigeActieveKolom() const { return ActieveKolom; }
+    int HuidigePunten() const { return Punten; }
+    int HuidigeMaxPunten() const { return MaxPunten; }
+    bool HuidigAntwoordGoed() const { return AntwoordGoed; }
+    bool HuidigeKlokLoopt() const { return KlokLoopt; }
+    QTimer& Timer1() { return timer1_; }
+
+protected:
+    bool eventFilter(QObject* bron, QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+
+private:
+    // Start-up and lifecycle.
+    void FormCreate();
+    void FormActivate();
+    void ZetPlaatjes();
+
+    // Series, new exercise, check, next exercise.
+    void NieuweReeks();
+    void ToonPunten();
+    void NieuweOefening();
+    void ControleerOefening();
+    void KontroleerMouseDown();
+    void KontroleerMouseUp();
+    void VolgendeOefeningClick();
+    void ZetAchtergrond(const QColor& kleur);  // all eleven answer boxes
+
+    // Answer row, written once for the eleven boxes.
+    AntwoordVak* Vak(int n) const { return vakken_[n - 1]; }
+    void VerbindAntwoordRij();
+    void TotChange(int n);
+    void TotKeyDown(int n, int toets);
+    void TotEnter(int n);
+    void FocusEersteKolom();
+    void FocusLaatsteKolom();
+    void FocusActieveKolom();
+    void FocusNaarKolom(int n);
+    void WisVerschil();
+    void Wis1Click();
+    void ZetTekstKleur(int n, const QColor& kleur);
+    void HulpjesClick();
+
+    // Moves the focus from code with the window's leave and entry behaviour
+    // run at once, also while the window is not active (then Qt only records
+    // the focus child and sends nothing).
+    void GeefFocus(QWidget* doel);
+    void VerlaatBehandeling(QWidget* oud);
+    void BinnenBehandeling(QWidget* nieuw);
+
+    // Settings fields.
+    void VerbindInstellingen();
+    bool InstellingenGebeurtenis(QObject* bron, QEvent* e);
+    void MaximumAftrektalEnter();
+    void MaximumAftrektalClick();
+    void MaximumAftrektalKeyPress(QChar teken);
+    void MaximumAftrektalExit();
+    void MaximumAftrekkerEnter();
+    void MaximumAftrekkerClick();
+    void MaximumAftrekkerKeyPress(QChar teken);
+    void MaximumAftrekkerExit();
+    void CijfersNaDeKommaEnter();
+    void CijfersNaDeKommaClick();
+    void CijfersNaDeKommaKeyPress(QChar teken);
+    void CijfersNaDeKommaExit();
+    void EenvoudigClick();
+    // Reads a settings text as a whole number; on failure shows the one
+    // error message of the program and gives nothing.
+    std::optional<int> LeesGeheelOfMeld(const QString& tekst);
+
+    // Timed session.
+    void VerbindSessie();
+    bool SessieGebeurtenis(QObject* bron, QEvent* e);
+    void TimerMinutenClick();
+    void TimerMinutenEnter();
+    void TimerMinutenKeyPress(QChar teken);
+    void TimerMinutenExit();
+    void StartknopClick();
+    void Timer1Timer();
+    void KlokTik();
+    void TijdOp();
+    void OKKnop1Click();
+
+    // Context help, information panel, quitting.
+    void VerbindHulp();
+    bool HulpGebeurtenis(QObject* bron, QEvent* e);
+    void InstellingenMouseMove();
+    void Image1Click();
+    void OKKnopClick();
+    void Image4Click();
+
+    Ui::TForm1 ui;
+    std::array<AntwoordVak*, tallomat::AantalKolommen> vakken_{};
+    QTimer timer1_;
+    tallomat::KlokToeval eigenToeval_;
+    tallomat::Toevalsbron* toeval_ = &eigenToeval_;
+    SysteemKlok systeemKlok_;
+    const Klok* klok_ = &systeemKlok_;
+    bool eersteActivering_ = true;
+
+    // The state of a run.
+    tallomat::Oefening Oefening;
+    int Punten = 0;
+    int MaxPunten = 0;
+    bool AntwoordGoed = false;
+    int ActieveKolom = 0;
+    QString BewaardAftrektal;
+    QString BewaardAftrekker;
+    QString BewaardTimer;
+    QDateTime StartTijd;
+    QDateTime EindTijd;
+    qint64 ResterendeTijd = 0;  // milliseconds
+    bool KlokLoopt = false;
+    QString PercentageTekst;
+};

@@ -1,0 +1,152 @@
+// The answer row: the change, key and entry rules of the eleven boxes, the
+// focus operations, clearing, and the borrow helpers that follow the focus.
+#include <QPalette>
+
+#include "app/tform1.h"
+#include "entry/antwoordregels.h"
+#include "entry/antwoordvak.h"
+
+using namespace tallomat;
+
+namespace {
+const QColor Wit(255, 255, 255);
+const QColor Zwart(0, 0, 0);
+const QColor Rood(255, 0, 0);
+}  // namespace
+
+void TForm1::VerbindAntwoordRij() {
+    for (int n = 1; n <= AantalKolommen; ++n) {
+        AntwoordVak* vak = Vak(n);
+        connect(vak, &QLineEdit::textChanged, this, [this, n] { TotChange(n); });
+        connect(vak, &AntwoordVak::toetsNeer, this, [this, n](int toets) { TotKeyDown(n, toets); });
+        connect(vak, &AntwoordVak::binnengekomen, this, [this, n] { TotEnter(n); });
+    }
+    connect(ui.Wis1, &QToolButton::clicked, this, &TForm1::Wis1Click);
+    connect(ui.Hulpjes, &QCheckBox::clicked, this, &TForm1::HulpjesClick);
+}
+
+namespace {
+Zichtbaarheid ZichtbaarheidVan(const std::array<AntwoordVak*, AantalKolommen>& vakken) {
+    Zichtbaarheid z;
+    for (int k = 1; k <= AantalKolommen; ++k)
+        z[k] = !vakken[static_cast<std::size_t>(k - 1)]->isHidden();
+    return z;
+}
+}  // namespace
+
+void TForm1::ZetTekstKleur(int n, const QColor& kleur) {
+    QPalette p = Vak(n)->palette();
+    p.setColor(QPalette::Text, kleur);
+    Vak(n)->setPalette(p);
+}
+
+void TForm1::TotChange(int n) {
+    AntwoordVak* vak = Vak(n);
+    const bool ongeldig = IsOngeldigTeken(vak->text());
+    if (vak->text() == QLatin1String("."))
+        vak->setText(QStringLiteral(","));
+    FocusNaarKolom(KolomNaWijziging(n, ongeldig, ZichtbaarheidVan(vakken_)));
+    ZetTekstKleur(n, Zwart);
+    if (ui.Hulpjes->isChecked() && IsAfwijkend(vak->text(), Oefening.VerschilTekens[n]))
+        ZetTekstKleur(n, Rood);
+}
+
+void TForm1::TotKeyDown(int n, int toets) {
+    const Richting richting = RichtingVanToets(toets);
+    if (richting == Richting::Geen)
+        return;
+    const Zichtbaarheid zichtbaar = ZichtbaarheidVan(vakken_);
+    if (richting == Richting::Rechts && n == AantalKolommen)
+        FocusEersteKolom();
+    else if (richting == Richting::Links && KolomNaToets(n, richting, zichtbaar) == AantalKolommen)
+        FocusLaatsteKolom();
+    else
+        FocusNaarKolom(KolomNaToets(n, richting, zichtbaar));
+}
+
+void TForm1::FocusNaarKolom(int n) {
+    GeefFocus(Vak(n));
+    ActieveKolom = n;
+}
+
+void TForm1::FocusEersteKolom() {
+    const int eerste = EersteZichtbareKolom(ZichtbaarheidVan(vakken_));
+    if (eerste == AantalKolommen)
+        FocusLaatsteKolom();
+    else
+        FocusNaarKolom(eerste);
+}
+
+void TForm1::FocusLaatsteKolom() {
+    Vak(AantalKolommen)->show();
+    FocusNaarKolom(AantalKolommen);
+}
+
+void TForm1::FocusActieveKolom() {
+    if (ActieveKolom >= 1 && ActieveKolom <= AantalKolommen)
+        GeefFocus(Vak(ActieveKolom));
+}
+
+void TForm1::WisVerschil() {
+    for (AntwoordVak* vak : vakken_)
+        if (!vak->isHidden())
+            vak->setText(QString());
+    ZetAchtergrond(Wit);
+    FocusLaatsteKolom();
+}
+
+void TForm1::Wis1Click() {
+    WisVerschil();
+}
+
+void TForm1::TotEnter(int n) {
+    if (!ui.Hulpjes->isChecked())
+        return;
+    ui.HulpjePijL->hide();
+    const HulpjesStand stand = PlaatsHulpjes(Oefening, n);
+    ui.Hulpje->move(KolomLinks(stand.hulpjeKolom), ui.Hulpje->y());
+    if (!stand.hulpjeZichtbaar) {
+        ui.Hulpje->hide();
+    } else {
+        ui.Hulpje->setText(stand.hulpjeTekst);
+        ui.Hulpje->show();
+    }
+    if (stand.pijlZichtbaar) {
+        ui.HulpjePijL->move(KolomLinks(stand.pijlKolom), ui.HulpjePijL->y());
+        ui.HulpjePijL->show();
+    }
+}
+
+void TForm1::HulpjesClick() {
+    if (ui.Hulpjes->isChecked()) {
+        ui.Hulpje->show();
+        for (int n = AantalKolommen; n >= 1; --n)
+            ZetTekstKleur(n, IsAfwijkend(Vak(n)->text(), Oefening.VerschilTekens[n]) ? Rood : Zwart);
+    } else {
+        ui.Hulpje->hide();
+        ui.HulpjePijL->hide();
+        for (int n = 1; n <= AantalKolommen; ++n)
+            ZetTekstKleur(n, Zwart);
+    }
+    FocusActieveKolom();
+}
+
+void TForm1::VerlaatBehandeling(QWidget* oud) {
+    // Only the settings fields have leave behaviour; they dispatch it
+    // through their own event handling.
+    if (oud == nullptr)
+        return;
+    QFocusEvent uit(QEvent::FocusOut, Qt::OtherFocusReason);
+    InstellingenGebeurtenis(oud, &uit) || SessieGebeurtenis(oud, &uit);
+}
+
+void TForm1::BinnenBehandeling(QWidget* nieuw) {
+    for (int n = 1; n <= AantalKolommen; ++n)
+        if (nieuw == Vak(n)) {
+            Vak(n)->selectAll();
+            TotEnter(n);
+            return;
+        }
+    QFocusEvent in(QEvent::FocusIn, Qt::OtherFocusReason);
+    InstellingenGebeurtenis(nieuw, &in) || SessieGebeurtenis(nieuw, &in);
+}

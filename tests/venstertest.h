@@ -1,0 +1,106 @@
+#pragma once
+// What every window test needs: the real window, shown and active, a source
+// of scripted draws, and real key and mouse events routed through the window.
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+#include <deque>
+#include <memory>
+
+#include "app/tform1.h"
+#include "trekking.h"
+
+// Returns the scripted draws first, then draws from a fixed seed, so a test
+// can put a chosen exercise on screen and still run on after it.
+class ScriptToeval final : public tallomat::Toevalsbron {
+public:
+    void Zaai() override {}
+    uint32_t Onder(uint32_t n) override {
+        if (trekkingen.empty())
+            return rest_.Onder(n);
+        const uint32_t t = trekkingen.front();
+        trekkingen.pop_front();
+        if (t >= n)
+            qFatal("scripted draw %u is not below %u", t, n);
+        return t;
+    }
+    void Voeg(std::initializer_list<uint32_t> t) { trekkingen.insert(trekkingen.end(), t); }
+    std::deque<uint32_t> trekkingen;
+
+private:
+    struct Vast : tallomat::KlokToeval {
+        Vast() { ZaaiMet(20261214); }
+    };
+    Vast rest_;
+};
+
+struct Venster {
+    ScriptToeval toeval;
+    std::unique_ptr<TForm1> form = std::make_unique<TForm1>();
+
+    Venster() { form->GebruikToeval(&toeval); }
+
+    template <class T = QWidget>
+    T* W(const char* naam) const {
+        T* w = form->findChild<T*>(QString::fromLatin1(naam));
+        if (w == nullptr)
+            qFatal("no control %s", naam);
+        return w;
+    }
+    QLineEdit* Vak(int n) const { return W<QLineEdit>(QStringLiteral("Tot%1").arg(n).toLatin1().constData()); }
+    QString Tekst(const char* naam) const { return W<QLabel>(naam)->text(); }
+
+    // Settings texts as the layout would hold them, before the first exercise.
+    void Instellingen(const QString& aftrektal, const QString& aftrekker, const QString& decimalen = "0") {
+        W<QLineEdit>("MaximumAftrektal")->setText(aftrektal);
+        W<QLineEdit>("MaximumAftrekker")->setText(aftrekker);
+        W<QLineEdit>("CijfersNaDeKomma")->setText(decimalen);
+    }
+
+    bool Start() {
+        form->show();
+        form->activateWindow();
+        return QTest::qWaitForWindowActive(form.get());
+    }
+
+    void Toets(Qt::Key toets) { QTest::keyClick(form->windowHandle(), toets); }
+    void Typ(const QString& tekst) {
+        for (QChar c : tekst)
+            QTest::keyClick(form->windowHandle(), c.toLatin1());
+    }
+
+    QWidget* Focus() const { return form->focusWidget(); }
+    int FocusKolom() const {
+        for (int n = 1; n <= 11; ++n)
+            if (Focus() == Vak(n))
+                return n;
+        return 0;
+    }
+    QColor Achtergrond(int n) const { return Vak(n)->palette().color(QPalette::Base); }
+    QColor TekstKleur(int n) const { return Vak(n)->palette().color(QPalette::Text); }
+
+    QList<int> ZichtbareKolommen() const {
+        QList<int> k;
+        for (int n = 1; n <= 11; ++n)
+            if (!Vak(n)->isHidden())
+                k << n;
+        return k;
+    }
+
+    void Controleer(Qt::MouseButton knop = Qt::LeftButton) {
+        QTest::mousePress(W("Kontroleer"), knop);
+    }
+    void LaatLos(Qt::MouseButton knop = Qt::LeftButton) {
+        QTest::mouseRelease(W("Kontroleer"), knop);
+    }
+    void Klik(const char* naam, Qt::MouseButton knop = Qt::LeftButton) { QTest::mouseClick(W(naam), knop); }
+};
+
+inline const QColor Wit(255, 255, 255);
+inline const QColor Groen(0, 128, 0);
+inline const QColor Rood(255, 0, 0);
+inline const QColor Zwart(0, 0, 0);
