@@ -41,7 +41,7 @@ void TForm1::ZetPlaatjes() {
         plaatje->setPixmap(klein);
     }
     ui.Image4->setPixmap(QPixmap(QStringLiteral(":/plaatjes/stop.bmp")));
-    ui.OKKnop->setIcon(GlyphIcoon(QImage(QStringLiteral(":/plaatjes/ok.bmp"))));
+    ui.OKKnop->setIcon(tallomat::GlyphIcoon(QImage(QStringLiteral(":/plaatjes/ok.bmp"))));
     ui.OKKnop->setIconSize(QSize(18, 18));
 }
 
