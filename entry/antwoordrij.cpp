@@ -1,5 +1,6 @@
 // The answer row: the change, key and entry rules of the eleven boxes, the
 // focus operations, clearing, and the borrow helpers that follow the focus.
+#include <QFocusEvent>
 #include <QPalette>
 
 #include "app/tform1.h"
