@@ -27,6 +27,8 @@ GelezenGetal LeesTienduizendsten(std::string_view tekst);
 
 // True when the text does not read as a number (grammar only; 1E30 is a
 // number). The empty text and blanks only are not numbers; "," reads as 0.
+// Only the space character counts as a blank here: a tab, a line break or a
+// no-break space anywhere makes the text not a number.
 bool IsOngeldigGetal(std::string_view tekst);
 
 // An optional sign followed by one or more digits, nothing else.

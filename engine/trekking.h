@@ -47,7 +47,8 @@ struct Instellingen {
 Instellingen InstellingenUitTeksten(std::string_view maxAftrektal, std::string_view maxAftrekker,
                                     std::string_view cijfersNaDeKomma, bool eenvoudig);
 
-// Replaces the whole exercise. The settings must lie in the ranges above.
+// Replaces the whole exercise. The settings must lie in the ranges above;
+// values outside them are clamped into range rather than trusted.
 void TrekOefening(Oefening& oefening, int32_t maxAftrektal, int32_t maxAftrekker,
                   int32_t maxDecimalen, bool eenvoudig, Toevalsbron& toeval);
 
