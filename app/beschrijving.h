@@ -1,0 +1,24 @@
+#pragma once
+
+class QLabel;
+class QWidget;
+
+// Makes the embedded grid font known to the application. Safe to call more
+// than once; it registers the font only the first time.
+void RegistreerLettertypen();
+
+// Finishes what the form file cannot say by itself, for `venster` and every
+// widget in it:
+// - font sizes become pixel sizes (the form gives points at 96 dpi), so the
+//   layout does not change with the screen's resolution;
+// - widgets with the dynamic property `verborgen` set start hidden;
+// - labels with the dynamic property `autoGrootte` fit their text, keeping
+//   their left edge ("links") or their right edge ("rechts") in place;
+// - every widget tracks the mouse and keeps mouse events to itself, so a
+//   container hears a move only where none of its children lies;
+// - a scroll area's viewport shows the pointer set on the area.
+void PasBeschrijvingToe(QWidget* venster);
+
+// Fits an `autoGrootte` label to its current text, keeping its fixed edge and
+// its top. Call after changing the text of such a label.
+void PasGrootteAan(QLabel* label);
