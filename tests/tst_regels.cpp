@@ -100,11 +100,13 @@ void VerwachtHulpjes(const Oefening& o, std::initializer_list<HulpjesGeval> geva
         const HulpjesStand s = PlaatsHulpjes(o, g.kolom);
         EXPECT_EQ(s.hulpjeKolom, g.kolom);
         EXPECT_EQ(s.hulpjeZichtbaar, g.hulpje) << "column " << g.kolom;
-        if (g.hulpje)
+        if (g.hulpje) {
             EXPECT_EQ(s.hulpjeTekst.toStdString(), g.tekst) << "column " << g.kolom;
+        }
         EXPECT_EQ(s.pijlZichtbaar, g.pijl != 0) << "column " << g.kolom;
-        if (g.pijl != 0)
+        if (g.pijl != 0) {
             EXPECT_EQ(s.pijlKolom, g.pijl) << "column " << g.kolom;
+        }
     }
 }
 

@@ -31,18 +31,29 @@ public:
     void Voeg(std::initializer_list<uint32_t> t) { trekkingen.insert(trekkingen.end(), t); }
     std::deque<uint32_t> trekkingen;
 
+    ScriptToeval() { rest_.ZaaiMet(20261214); }
+
 private:
-    struct Vast : tallomat::KlokToeval {
-        Vast() { ZaaiMet(20261214); }
-    };
-    Vast rest_;
+    tallomat::KlokToeval rest_;
 };
+
+// The offscreen platform cannot raise a window and says so at every show.
+inline void StilOverRaise() {
+    static const QtMessageHandler vorige = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext& context, const QString& tekst) {
+            if (!tekst.contains(QLatin1String("does not support raise()")))
+                vorige(type, context, tekst);
+        });
+}
 
 struct Venster {
     ScriptToeval toeval;
     std::unique_ptr<TForm1> form = std::make_unique<TForm1>();
 
-    Venster() { form->GebruikToeval(&toeval); }
+    Venster() {
+        StilOverRaise();
+        form->GebruikToeval(&toeval);
+    }
 
     template <class T = QWidget>
     T* W(const char* naam) const {
@@ -63,7 +74,6 @@ struct Venster {
 
     bool Start() {
         form->show();
-        form->activateWindow();
         return QTest::qWaitForWindowActive(form.get());
     }
 
