@@ -32,6 +32,7 @@ void TForm1::NieuweOefening() {
         ui.MaximumAftrektal->text().toStdString(), ui.MaximumAftrekker->text().toStdString(),
         ui.CijfersNaDeKomma->text().toStdString(), ui.Eenvoudig->isChecked());
     tallomat::TrekOefening(Oefening, instellingen, *toeval_);
+    emit OefeningGetrokken();
     ui.AftrektalDisplay->setText(QString::fromLatin1(tallomat::ZonderOpvulling(Oefening.AftrektalTekst)));
     ui.AftrekkerDisplay->setText(QString::fromLatin1(tallomat::ZonderOpvulling(Oefening.AftrekkerTekst)));
     for (int k = 1; k <= 10; ++k)
@@ -43,6 +44,8 @@ void TForm1::NieuweOefening() {
 void TForm1::ZetAchtergrond(const QColor& kleur) {
     for (AntwoordVak* vak : vakken_) {
         QPalette p = vak->palette();
+        if (p.color(QPalette::Base) == kleur)
+            continue;
         p.setColor(QPalette::Base, kleur);
         vak->setPalette(p);
     }

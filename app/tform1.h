@@ -39,6 +39,11 @@ public:
     bool HuidigeKlokLoopt() const { return KlokLoopt; }
     QTimer& Timer1() { return timer1_; }
 
+signals:
+    // A new exercise was drawn into the model from the settings texts as
+    // they stand at this moment (before it is shown).
+    void OefeningGetrokken();
+
 protected:
     bool eventFilter(QObject* bron, QEvent* e) override;
     void showEvent(QShowEvent* e) override;

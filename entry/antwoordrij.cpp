@@ -36,7 +36,10 @@ Zichtbaarheid ZichtbaarheidVan(const std::array<AntwoordVak*, AantalKolommen>& v
 }  // namespace
 
 void TForm1::ZetTekstKleur(int n, const QColor& kleur) {
+    // A new palette re-polishes and repaints the box: skip it when nothing changes.
     QPalette p = Vak(n)->palette();
+    if (p.color(QPalette::Text) == kleur)
+        return;
     p.setColor(QPalette::Text, kleur);
     Vak(n)->setPalette(p);
 }
@@ -47,9 +50,9 @@ void TForm1::TotChange(int n) {
     if (vak->text() == QLatin1String("."))
         vak->setText(QStringLiteral(","));
     FocusNaarKolom(KolomNaWijziging(n, ongeldig, ZichtbaarheidVan(vakken_)));
-    ZetTekstKleur(n, Zwart);
-    if (ui.Hulpjes->isChecked() && IsAfwijkend(vak->text(), Oefening.VerschilTekens[n]))
-        ZetTekstKleur(n, Rood);
+    // Black, then red for a character that differs while the aids are on.
+    const bool rood = ui.Hulpjes->isChecked() && IsAfwijkend(vak->text(), Oefening.VerschilTekens[n]);
+    ZetTekstKleur(n, rood ? Rood : Zwart);
 }
 
 void TForm1::TotKeyDown(int n, int toets) {

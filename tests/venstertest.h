@@ -37,11 +37,14 @@ private:
     tallomat::KlokToeval rest_;
 };
 
-// The offscreen platform cannot raise a window and says so at every show.
-inline void StilOverRaise() {
+// The offscreen platform says at every show what it cannot do, and Qt Test
+// warns about every press a label or a button leaves unaccepted: noise that
+// would bury a real warning.
+inline void StilOverRuis() {
     static const QtMessageHandler vorige = qInstallMessageHandler(
         [](QtMsgType type, const QMessageLogContext& context, const QString& tekst) {
-            if (!tekst.contains(QLatin1String("does not support raise()")))
+            if (!tekst.contains(QLatin1String("This plugin does not support")) &&
+                !tekst.contains(QLatin1String("not accepted by receiving widget")))
                 vorige(type, context, tekst);
         });
 }
@@ -51,7 +54,7 @@ struct Venster {
     std::unique_ptr<TForm1> form = std::make_unique<TForm1>();
 
     Venster() {
-        StilOverRaise();
+        StilOverRuis();
         form->GebruikToeval(&toeval);
     }
 
