@@ -108,6 +108,10 @@ private:
     // Reads a settings text as a whole number; on failure shows the one
     // error message of the program and gives nothing.
     std::optional<int> LeesGeheelOfMeld(const QString& tekst);
+    // Carries out what a field's rule decided (texts, the error message, a
+    // new exercise and series); defined next to the handlers that use it.
+    template <class Afloop>
+    void VoerUit(QLineEdit* veld, const Afloop& afloop);
 
     // Timed session.
     void VerbindSessie();
