@@ -24,9 +24,15 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     VerbindSessie();
     VerbindHulp();
 
+    // Hiding the control that has the focus must leave the focus with the
+    // window, not hand it to the next control in the chain as Qt does: that
+    // would run the next control's entry behaviour out of turn.
+    for (QWidget* w : findChildren<QWidget*>())
+        if (w->focusPolicy() != Qt::NoFocus || w == ui.Info)
+            w->installEventFilter(this);
+
     connect(&timer1_, &QTimer::timeout, this, &TForm1::Timer1Timer);
     connect(ui.VolgendeOefening, &QPushButton::clicked, this, &TForm1::VolgendeOefeningClick);
-    ui.Kontroleer->installEventFilter(this);
     FormCreate();
 }
 
@@ -90,6 +96,12 @@ void TForm1::mouseMoveEvent(QMouseEvent* e) {
 }
 
 bool TForm1::eventFilter(QObject* bron, QEvent* e) {
+    if (e->type() == QEvent::Hide) {
+        QWidget* focus = QApplication::focusWidget();
+        auto* verborgen = static_cast<QWidget*>(bron);
+        if (focus != nullptr && (focus == verborgen || verborgen->isAncestorOf(focus)))
+            focus->clearFocus();
+    }
     if (bron == ui.Kontroleer) {
         if (e->type() == QEvent::MouseButtonPress)
             KontroleerMouseDown();
