@@ -38,6 +38,8 @@ public:
     bool HuidigAntwoordGoed() const { return AntwoordGoed; }
     bool HuidigeKlokLoopt() const { return KlokLoopt; }
     QTimer& Timer1() { return timer1_; }
+    // One tick of Timer1 at once, so tests need not wait a real second.
+    void Tik() { Timer1Timer(); }
 
 signals:
     // A new exercise was drawn into the model from the settings texts as
@@ -133,6 +135,7 @@ private:
     void Image1Click();
     void OKKnopClick();
     void Image4Click();
+    void ZetHulp(const QString& tekst);
 
     Ui::TForm1 ui;
     std::array<AntwoordVak*, tallomat::AantalKolommen> vakken_{};
@@ -157,4 +160,6 @@ private:
     qint64 ResterendeTijd = 0;  // milliseconds
     bool KlokLoopt = false;
     QString PercentageTekst;
+    bool timerMinutenBinnen_ = false;  // the minutes field was entered and not yet left
+    QString getoondeHulp_;             // the text last put into the help pane
 };

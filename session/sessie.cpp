@@ -1,6 +1,100 @@
-// The timed session.
-#include "app/tform1.h"
+// The timed session: START, the countdown, the results when the time is up,
+// and RESET.
+#include <QKeySequence>
+#include <QLocale>
+#include <QShortcut>
 
-void TForm1::VerbindSessie() {}
-bool TForm1::SessieGebeurtenis(QObject*, QEvent*) { return false; }
-void TForm1::Timer1Timer() {}
+#include "app/beschrijving.h"
+#include "app/tform1.h"
+#include "session/klokregels.h"
+#include "uitslag.h"
+
+void TForm1::VerbindSessie() {
+    ui.TimerMinuten->installEventFilter(this);
+    connect(ui.Startknop, &QPushButton::clicked, this, &TForm1::StartknopClick);
+    connect(ui.OKKnop1, &QPushButton::clicked, this, &TForm1::OKKnop1Click);
+    // RESET is the window's cancel button. A shortcut parented to it is live
+    // exactly while RESET is shown and enabled.
+    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), ui.OKKnop1);
+    esc->setContext(Qt::WindowShortcut);
+    connect(esc, &QShortcut::activated, ui.OKKnop1, &QPushButton::click);
+}
+
+void TForm1::StartknopClick() {
+    NieuweOefening();
+    NieuweReeks();
+    ui.KlokVenster->setText(QStringLiteral("00:00:00"));
+    StartTijd = klok_->Nu();
+    const std::optional<int> minuten = LeesGeheelOfMeld(ui.TimerMinuten->text());
+    if (!minuten)
+        return;
+    EindTijd = tallomat::EindVanSessie(StartTijd, *minuten);
+    ui.Startknop->hide();
+    ui.KlokVenster->show();
+    KlokLoopt = true;
+    if (!timer1_.isActive())
+        timer1_.start();
+    ui.OKKnop1->show();
+    ui.Instellingen->setEnabled(false);
+}
+
+void TForm1::Timer1Timer() {
+    KlokTik();
+}
+
+void TForm1::KlokTik() {
+    if (!KlokLoopt)
+        return;
+    // RESET hides the clock but leaves the stopping to the tick.
+    if (ui.KlokVenster->isHidden()) {
+        timer1_.stop();
+        KlokLoopt = false;
+        return;
+    }
+    const QDateTime nu = klok_->Nu();
+    if (!tallomat::IsTijdOp(nu, EindTijd)) {
+        ResterendeTijd = nu.msecsTo(EindTijd);
+        ui.KlokVenster->setText(tallomat::KlokTekst(ResterendeTijd, QLocale::system()));
+        return;
+    }
+    TijdOp();
+}
+
+void TForm1::TijdOp() {
+    KlokLoopt = false;
+    timer1_.stop();
+    ui.Panel1->setEnabled(false);
+    ui.Kontroleer->hide();
+    // Colours the last exercise, but only the next-exercise button gives a
+    // point: the unfinished exercise never counts.
+    ControleerOefening();
+    ui.Label48->setText(QString::number(Punten));
+    --MaxPunten;
+    ui.Label49->setText(QString::number(MaxPunten));
+    if (MaxPunten == 0) {
+        PercentageTekst = QStringLiteral("0");
+        for (QLabel* label : {ui.Label48, ui.Label49})
+            label->setText(PercentageTekst);
+    } else {
+        PercentageTekst = QString::fromStdString(tallomat::PercentageTekst(Punten, MaxPunten));
+    }
+    ui.Label51->setText(PercentageTekst);
+    PasGrootteAan(ui.Label48);
+    PasGrootteAan(ui.Label49);
+    ui.Panel3->show();
+    ui.VolgendeOefening->hide();
+}
+
+void TForm1::OKKnop1Click() {
+    // The exercise panel first: the new exercise puts the focus in it.
+    ui.Panel1->setEnabled(true);
+    ui.Kontroleer->show();
+    ui.KlokVenster->hide();
+    ui.OKKnop1->hide();
+    ui.TimerMinuten->setText(QStringLiteral("0"));
+    ui.Panel3->hide();
+    NieuweOefening();
+    WisVerschil();
+    NieuweReeks();
+    ui.Instellingen->setEnabled(true);
+}

@@ -1,0 +1,429 @@
+// The timed session driven with real clicks and keys and a clock of the
+// test's own: START, the countdown, the results, RESET and the minutes field.
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+
+#include "session/klokregels.h"
+#include "venstertest.h"
+
+namespace {
+
+class TestKlok final : public Klok {
+public:
+    QDateTime nu{QDate(2026, 3, 2), QTime(10, 0, 0)};
+    QDateTime Nu() const override { return nu; }
+};
+
+// The window with the test's clock; the test gives the ticks itself.
+struct Sessie : Venster {
+    TestKlok klok;
+    Sessie() { form->GebruikKlok(&klok); }
+
+    QLineEdit* Minuten() const { return W<QLineEdit>("TimerMinuten"); }
+    void KlikMinuten() { QTest::mouseClick(Minuten(), Qt::LeftButton); }
+    // A click routed as the platform delivers it: to whatever lies at that
+    // point of the window, enabled or not.
+    void KlikOp(const char* naam) {
+        QWidget* w = W(naam);
+        QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, w->mapTo(form.get(), w->rect().center()));
+    }
+    // Leaves the minutes field the way a pupil does: with a click elsewhere.
+    void VerlaatMinuten() { QTest::mouseClick(Vak(11), Qt::LeftButton); }
+    void ZetMinuten(const QString& tekst) {
+        KlikMinuten();
+        Typ(tekst);
+        VerlaatMinuten();
+    }
+    // Starts a session and takes the real timer out of the way once it is
+    // seen running, so only the test's ticks count.
+    bool StartSessie() {
+        Klik("Startknop");
+        QTimer& t = form->Timer1();
+        if (!t.isActive())
+            return false;
+        if (!geparkeerd && (t.interval() != 1000 || t.timerType() != Qt::PreciseTimer))
+            return false;
+        t.setInterval(24 * 3600 * 1000);
+        geparkeerd = true;
+        return true;
+    }
+    bool geparkeerd = false;
+    void TikNa(qint64 ms) {
+        klok.nu = klok.nu.addMSecs(ms);
+        form->Tik();
+    }
+    void BeantwoordGoed() {
+        QString tekst = QString::number(form->HuidigeOefening().VerschilWaarde / 10000);
+        std::reverse(tekst.begin(), tekst.end());
+        Typ(tekst);
+    }
+    void BeantwoordFout() { Typ("x"); }
+    void Volgende() {
+        Controleer();
+        LaatLos();
+        Klik("VolgendeOefening");
+    }
+    bool Verborgen(const char* naam) const { return W(naam)->isHidden(); }
+};
+
+QString Rest(qint64 ms) { return tallomat::KlokTekst(ms, QLocale::system()); }
+
+}  // namespace
+
+class TstSessie : public QObject {
+    Q_OBJECT
+
+    // Running: clock and RESET shown, START hidden, the settings locked.
+    static void VerwachtLopend(const Sessie& s) {
+        QVERIFY(s.form->HuidigeKlokLoopt());
+        QVERIFY(!s.Verborgen("KlokVenster"));
+        QVERIFY(!s.Verborgen("OKKnop1"));
+        QVERIFY(s.Verborgen("Startknop"));
+        QVERIFY(s.Verborgen("Panel3"));
+        QVERIFY(!s.W("Instellingen")->isEnabled());
+        QVERIFY(s.W("Panel1")->isEnabled());
+    }
+    // Back to untimed: as after start-up, with a fresh series.
+    static void VerwachtOngetimed(const Sessie& s) {
+        QVERIFY(s.Verborgen("KlokVenster"));
+        QVERIFY(s.Verborgen("OKKnop1"));
+        QVERIFY(s.Verborgen("Startknop"));
+        QVERIFY(s.Verborgen("Panel3"));
+        QVERIFY(!s.Verborgen("Kontroleer"));
+        QVERIFY(s.W("Instellingen")->isEnabled());
+        QVERIFY(s.W("Panel1")->isEnabled());
+        QCOMPARE(s.Minuten()->text(), QString("0"));
+        QCOMPARE(s.Tekst("Reeksteller"), QString("1"));
+        QCOMPARE(s.Tekst("Label6"), QString("0"));
+        QCOMPARE(s.Tekst("Label8"), QString("1"));
+        QCOMPARE(s.FocusKolom(), 11);
+    }
+
+private slots:
+    void startMetEenMinuutEnAftellen() {
+        Sessie s;
+        QVERIFY(s.Start());
+        // Idle ticks before any session change nothing.
+        s.TikNa(5000);
+        QVERIFY(s.Verborgen("KlokVenster"));
+        QVERIFY(s.Verborgen("Startknop"));
+        s.ZetMinuten("1");
+        QVERIFY(!s.Verborgen("Startknop"));
+        s.Volgende();
+        QCOMPARE(s.Tekst("Reeksteller"), QString("2"));
+
+        QVERIFY(s.StartSessie());
+        VerwachtLopend(s);
+        QCOMPARE(s.Tekst("KlokVenster"), QString("00:00:00"));
+        QCOMPARE(s.Tekst("Reeksteller"), QString("1"));
+        QCOMPARE(s.FocusKolom(), 11);
+
+        s.TikNa(1000);
+        QCOMPARE(s.Tekst("KlokVenster"), Rest(59'000));
+        s.TikNa(58'500);
+        QCOMPARE(s.Tekst("KlokVenster"), Rest(500));
+        // At the end itself the clock still runs.
+        s.TikNa(500);
+        QCOMPARE(s.Tekst("KlokVenster"), Rest(0));
+        VerwachtLopend(s);
+        // One millisecond later the time is up.
+        s.TikNa(1);
+        QVERIFY(!s.form->HuidigeKlokLoopt());
+        QVERIFY(!s.form->Timer1().isActive());
+        QVERIFY(!s.Verborgen("Panel3"));
+        QVERIFY(!s.Verborgen("OKKnop1"));
+        QVERIFY(s.Verborgen("Kontroleer"));
+        QVERIFY(s.Verborgen("VolgendeOefening"));
+        QVERIFY(!s.W("Panel1")->isEnabled());
+        QVERIFY(!s.W("Instellingen")->isEnabled());
+        // Later ticks find the clock stopped.
+        s.TikNa(10'000);
+        QCOMPARE(s.Tekst("KlokVenster"), Rest(0));
+    }
+
+    void uitslag_data() {
+        QTest::addColumn<QList<bool>>("voltooid");  // right or wrong, in order
+        QTest::addColumn<QString>("punten");
+        QTest::addColumn<QString>("aantal");
+        QTest::addColumn<QString>("percentage");
+        QTest::newRow("2 van 3") << QList<bool>{true, false, true} << "2" << "3" << "66,6";
+        QTest::newRow("niets voltooid") << QList<bool>{} << "0" << "0" << "0";
+        QTest::newRow("0 van 2") << QList<bool>{false, false} << "0" << "2" << "0";
+        QTest::newRow("12 van 12") << QList<bool>(12, true) << "12" << "12" << "100";
+    }
+    // The exercise on screen when the time runs out is answered correctly:
+    // it turns green but never counts.
+    void uitslag() {
+        QFETCH(QList<bool>, voltooid);
+        QFETCH(QString, punten);
+        QFETCH(QString, aantal);
+        QFETCH(QString, percentage);
+        Sessie s;
+        QVERIFY(s.Start());
+        s.ZetMinuten("2");
+        QVERIFY(s.StartSessie());
+        for (bool goed : voltooid) {
+            goed ? s.BeantwoordGoed() : s.BeantwoordFout();
+            s.Volgende();
+            s.TikNa(1000);
+        }
+        s.BeantwoordGoed();
+        s.TikNa(120'001 - 1000 * voltooid.size());
+        QVERIFY(!s.Verborgen("Panel3"));
+        QCOMPARE(s.Tekst("Label48"), punten);
+        QCOMPARE(s.Tekst("Label49"), aantal);
+        QCOMPARE(s.Tekst("Label51"), percentage);
+        for (int n = 1; n <= 11; ++n)
+            QCOMPARE(s.Achtergrond(n), Groen);
+        // The points and the count fit their text from fixed outer edges.
+        QLabel* l48 = s.W<QLabel>("Label48");
+        QLabel* l49 = s.W<QLabel>("Label49");
+        QCOMPARE(l48->geometry().right() + 1, 384);
+        QCOMPARE(l49->x(), 488);
+        QVERIFY(l48->width() >= l48->sizeHint().width());
+        QVERIFY(l49->width() >= l49->sizeHint().width());
+    }
+
+    void resetTijdensDeSessieGeeftGeenUitslag_data() {
+        QTest::addColumn<bool>("metEsc");
+        QTest::newRow("RESET") << false;
+        QTest::newRow("Esc") << true;
+    }
+    void resetTijdensDeSessieGeeftGeenUitslag() {
+        QFETCH(bool, metEsc);
+        Sessie s;
+        QVERIFY(s.Start());
+        s.ZetMinuten("1");
+        QVERIFY(s.StartSessie());
+        s.BeantwoordFout();
+        s.Volgende();
+        s.TikNa(10'000);
+        metEsc ? s.Toets(Qt::Key_Escape) : s.Klik("OKKnop1");
+        VerwachtOngetimed(s);
+        // The tick after RESET stops the clock, also when the time would be up.
+        QVERIFY(s.form->HuidigeKlokLoopt());
+        s.TikNa(60'000);
+        QVERIFY(!s.form->HuidigeKlokLoopt());
+        QVERIFY(!s.form->Timer1().isActive());
+        QVERIFY(s.Verborgen("Panel3"));
+        VerwachtOngetimed(s);
+        // A new session runs the timer again.
+        s.ZetMinuten("1");
+        QVERIFY(s.StartSessie());
+        VerwachtLopend(s);
+    }
+
+    void resetNaDeUitslag_data() { resetTijdensDeSessieGeeftGeenUitslag_data(); }
+    void resetNaDeUitslag() {
+        QFETCH(bool, metEsc);
+        Sessie s;
+        QVERIFY(s.Start());
+        s.ZetMinuten("1");
+        QVERIFY(s.StartSessie());
+        s.TikNa(60'001);
+        QVERIFY(!s.Verborgen("Panel3"));
+        metEsc ? s.Toets(Qt::Key_Escape) : s.Klik("OKKnop1");
+        VerwachtOngetimed(s);
+        // VOLGENDE OEFENING waits for the next check.
+        QVERIFY(s.Verborgen("VolgendeOefening"));
+        s.Controleer();
+        s.LaatLos();
+        QVERIFY(!s.Verborgen("VolgendeOefening"));
+    }
+
+    void escZonderResetDoetNiets() {
+        Sessie s;
+        QVERIFY(s.Start());
+        s.ZetMinuten("3");
+        s.Volgende();
+        const QString aftrektal = s.Tekst("AftrektalDisplay");
+        s.Toets(Qt::Key_Escape);
+        QCOMPARE(s.Tekst("Reeksteller"), QString("2"));
+        QCOMPARE(s.Minuten()->text(), QString("3"));
+        QVERIFY(!s.Verborgen("Startknop"));
+        QCOMPARE(s.Tekst("AftrektalDisplay"), aftrektal);
+    }
+
+    void instellingenOpSlotTijdensEnNaDeSessie() {
+        Sessie s;
+        QVERIFY(s.Start());
+        s.ZetMinuten("1");
+        QVERIFY(s.StartSessie());
+        const std::pair<const char*, QString> velden[] = {
+            {"TimerMinuten", "1"}, {"MaximumAftrektal", "100"}, {"MaximumAftrekker", "10"}, {"CijfersNaDeKomma", "0"}};
+        for (const char* fase : {"lopend", "uitslag"}) {
+            for (const char* naam : {"TimerMinuten", "MaximumAftrektal", "MaximumAftrekker", "CijfersNaDeKomma",
+                                     "Eenvoudig", "Hulpjes", "Image1"})
+                s.KlikOp(naam);
+            s.Typ("9");
+            s.Toets(Qt::Key_Return);
+            for (const auto& [naam, tekst] : velden) {
+                // Known fault elsewhere: the limit and decimals fields still
+                // run their click rule (save, empty) on a release that reaches
+                // them while disabled.
+                if (QLatin1String(naam) != QLatin1String("TimerMinuten"))
+                    QEXPECT_FAIL("", "settings fields act on clicks while disabled", Continue);
+                QVERIFY2(s.W<QLineEdit>(naam)->text() == tekst, qPrintable(QString("%1 %2").arg(fase, naam)));
+            }
+            QVERIFY(!s.W<QCheckBox>("Eenvoudig")->isChecked());
+            QVERIFY(!s.W<QCheckBox>("Hulpjes")->isChecked());
+            QVERIFY(s.Verborgen("Info"));
+            QVERIFY(s.Verborgen("Startknop"));
+            s.TikNa(60'001);  // on to the results
+        }
+        QVERIFY(!s.Verborgen("Panel3"));
+    }
+
+    void sessieOverMiddernacht() {
+        Sessie s;
+        s.klok.nu = QDateTime(QDate(2026, 12, 31), QTime(23, 59, 30));
+        QVERIFY(s.Start());
+        s.ZetMinuten("1");
+        QVERIFY(s.StartSessie());
+        s.TikNa(29'000);  // 23:59:59
+        QCOMPARE(s.Tekst("KlokVenster"), Rest(31'000));
+        VerwachtLopend(s);
+        s.TikNa(2'000);  // 00:00:01 on New Year's Day
+        QCOMPARE(s.Tekst("KlokVenster"), Rest(29'000));
+        s.TikNa(29'000);  // 00:00:30, the end
+        QCOMPARE(s.Tekst("KlokVenster"), Rest(0));
+        VerwachtLopend(s);
+        s.TikNa(1);
+        QVERIFY(!s.Verborgen("Panel3"));
+    }
+
+    void sessieVan999Minuten() {
+        Sessie s;
+        QVERIFY(s.Start());
+        s.ZetMinuten("9999");  // the field takes three characters
+        QCOMPARE(s.Minuten()->text(), QString("999"));
+        QVERIFY(s.StartSessie());
+        s.TikNa(1000);
+        QCOMPARE(s.Tekst("KlokVenster"), Rest(999LL * 60'000 - 1000));
+        s.TikNa(999LL * 60'000 - 2000);
+        QCOMPARE(s.Tekst("KlokVenster"), Rest(1000));
+        s.TikNa(1000);
+        VerwachtLopend(s);
+        s.TikNa(1);
+        QVERIFY(!s.Verborgen("Panel3"));
+        QCOMPARE(s.Tekst("Label49"), QString("0"));
+    }
+
+    void minutenveld_data() {
+        QTest::addColumn<QString>("invoer");
+        QTest::addColumn<bool>("metEnter");  // else left with a click elsewhere
+        QTest::addColumn<QString>("veld");
+        QTest::addColumn<bool>("start");
+        QTest::addColumn<bool>("nieuweReeks");
+        // Before each row the field holds 5 (START shown) and the series is at 2.
+        QTest::newRow("5") << "5" << false << "5" << true << true;
+        QTest::newRow("7 met blanco's") << " 7 " << false << "7" << true << true;
+        QTest::newRow("0") << "0" << false << "0" << false << true;
+        QTest::newRow("-3") << "-3" << false << "-3" << false << true;
+        QTest::newRow("leeg") << "" << false << "0" << false << true;
+        QTest::newRow("alleen blanco's") << "   " << false << "5" << true << false;
+        QTest::newRow("letters") << "abc" << false << "5" << true << false;
+        QTest::newRow("2,5") << "2,5" << false << "5" << true << false;
+        QTest::newRow("exponent") << "1e1" << false << "5" << true << false;
+        QTest::newRow("Enter 7") << "7" << true << "7" << true << true;
+        QTest::newRow("Enter 0") << "0" << true << "0" << false << true;
+        QTest::newRow("Enter -3") << "-3" << true << "-3" << false << true;
+        QTest::newRow("Enter letters") << "abc" << true << "5" << true << true;
+        QTest::newRow("Enter 2,5") << "2,5" << true << "5" << true << true;
+        QTest::newRow("Enter leeg") << "" << true << "5" << true << true;
+    }
+    void minutenveld() {
+        QFETCH(QString, invoer);
+        QFETCH(bool, metEnter);
+        QFETCH(QString, veld);
+        QFETCH(bool, start);
+        QFETCH(bool, nieuweReeks);
+        Sessie s;
+        QVERIFY(s.Start());
+        s.ZetMinuten("5");
+        QVERIFY(!s.Verborgen("Startknop"));
+        s.Volgende();
+        QCOMPARE(s.Tekst("Reeksteller"), QString("2"));
+        s.Controleer();
+        s.LaatLos();
+        QVERIFY(!s.Verborgen("VolgendeOefening"));
+
+        s.KlikMinuten();
+        QCOMPARE(s.Focus(), s.Minuten());
+        QVERIFY(s.Minuten()->text().isEmpty());
+        QVERIFY(s.Verborgen("VolgendeOefening"));
+        s.Typ(invoer);
+        metEnter ? s.Toets(Qt::Key_Return) : s.VerlaatMinuten();
+        QCOMPARE(s.Minuten()->text(), veld);
+        QCOMPARE(!s.Verborgen("Startknop"), start);
+        QCOMPARE(s.Tekst("Reeksteller"), QString(nieuweReeks ? "1" : "2"));
+        QCOMPARE(s.FocusKolom(), 11);
+        QVERIFY(!s.form->HuidigeKlokLoopt());
+    }
+
+    // A click from another settings field into the minutes field: that
+    // field's leave steps draw and move the focus to the answer row before
+    // the minutes field was entered, so it must not run leave steps of its
+    // own (they would draw once more).
+    void minutenveldDatNietBinnenkwamWordtNietVerlaten() {
+        Sessie s;
+        QVERIFY(s.Start());
+        s.KlikOp("MaximumAftrektal");
+        s.Typ("50");
+        s.toeval.Voeg({30, 4});  // 30 - 5
+        s.KlikOp("TimerMinuten");
+        QCOMPARE(s.W<QLineEdit>("MaximumAftrektal")->text(), QString("50"));
+        QCOMPARE(s.Tekst("AftrektalDisplay"), QString("30"));
+        QCOMPARE(s.Tekst("AftrekkerDisplay"), QString("5"));
+        QCOMPARE(s.Focus(), s.Minuten());
+        QVERIFY(s.Minuten()->text().isEmpty());
+        QVERIFY(s.Verborgen("VolgendeOefening"));
+        s.Typ("2");
+        s.VerlaatMinuten();
+        QVERIFY(!s.Verborgen("Startknop"));
+    }
+
+    // Two clicks into the field save what the first left in it: nothing. A
+    // rejected entry then brings that back and START cannot read it.
+    void startMetOnleesbareMinuten() {
+        Sessie s;
+        QVERIFY(s.Start());
+        s.ZetMinuten("5");
+        s.KlikMinuten();
+        s.KlikMinuten();
+        s.Typ("ab");
+        s.VerlaatMinuten();
+        QCOMPARE(s.Minuten()->text(), QString());
+        QVERIFY(!s.Verborgen("Startknop"));
+        s.Volgende();
+
+        QString melding;
+        QTimer sluit;
+        QObject::connect(&sluit, &QTimer::timeout, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                melding = box->text();
+                box->accept();
+            }
+        });
+        sluit.start(10);
+        s.Klik("Startknop");
+        sluit.stop();
+        QVERIFY(!melding.isEmpty());
+        QVERIFY(!s.form->HuidigeKlokLoopt());
+        QVERIFY(!s.Verborgen("Startknop"));
+        QVERIFY(s.Verborgen("KlokVenster"));
+        QVERIFY(s.Verborgen("OKKnop1"));
+        QVERIFY(s.W("Instellingen")->isEnabled());
+        // START drew its exercise and series before the reading failed.
+        QCOMPARE(s.Tekst("Reeksteller"), QString("1"));
+
+        // An accepted entry clears the state.
+        s.ZetMinuten("1");
+        QVERIFY(s.StartSessie());
+        VerwachtLopend(s);
+    }
+};
+
+QTEST_MAIN(TstSessie)
+#include "tst_sessie.moc"
