@@ -6,7 +6,6 @@
 #include <QShortcut>
 #include <QTextCursor>
 
-#include "app/beschrijving.h"
 #include "app/tform1.h"
 
 namespace {
@@ -94,7 +93,7 @@ bool IsLinkerKlik(QObject* bron, QEvent* e) {
         return false;
     const auto* muis = static_cast<const QMouseEvent*>(e);
     const auto* w = static_cast<const QWidget*>(bron);
-    return muis->button() == Qt::LeftButton && w->isEnabled() && w->rect().contains(muis->position().toPoint());
+    return muis->button() == Qt::LeftButton && w->rect().contains(muis->position().toPoint());
 }
 
 }  // namespace
@@ -105,9 +104,6 @@ void TForm1::VerbindHulp() {
             w->installEventFilter(this);
     for (const char* naam : LegeVlakken)
         findChild<QWidget*>(QLatin1String(naam))->installEventFilter(this);
-
-    ui.Label46->setText(QStringLiteral("www.brenvoort.be"));
-    PasGrootteAan(ui.Label46);
 
     connect(ui.OKKnop, &QPushButton::clicked, this, &TForm1::OKKnopClick);
     // OK is the window's default button while the information panel is shown;
@@ -126,9 +122,6 @@ bool TForm1::HulpGebeurtenis(QObject* bron, QEvent* e) {
     if (!bron->isWidgetType())
         return false;
     if (e->type() == QEvent::MouseMove) {
-        // Disabled controls take no mouse input, not even for the help.
-        if (!static_cast<const QWidget*>(bron)->isEnabled())
-            return false;
         const auto& tabel = TekstPerBediening();
         if (const auto tekst = tabel.constFind(bron->objectName()); tekst != tabel.cend())
             ZetHulp(*tekst);

@@ -102,13 +102,27 @@ bool TForm1::eventFilter(QObject* bron, QEvent* e) {
         if (focus != nullptr && (focus == verborgen || verborgen->isAncestorOf(focus)))
             focus->clearFocus();
     }
+    // A disabled control takes no input, though Qt still shows its mouse
+    // events to filters.
+    if (bron->isWidgetType() && !static_cast<QWidget*>(bron)->isEnabled()) {
+        switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::KeyPress:
+            return QWidget::eventFilter(bron, e);
+        default:
+            break;
+        }
+    }
     if (bron == ui.Kontroleer) {
         if (e->type() == QEvent::MouseButtonPress)
             KontroleerMouseDown();
         else if (e->type() == QEvent::MouseButtonRelease)
             KontroleerMouseUp();
     }
-    if (HulpGebeurtenis(bron, e) || InstellingenGebeurtenis(bron, e) || SessieGebeurtenis(bron, e))
+    if (HulpGebeurtenis(bron, e) || VeldGebeurtenis(bron, e))
         return true;
     return QWidget::eventFilter(bron, e);
 }

@@ -93,7 +93,8 @@ private:
 
     // Settings fields.
     void VerbindInstellingen();
-    bool InstellingenGebeurtenis(QObject* bron, QEvent* e);
+    // The events of the four settings fields, the minutes field included.
+    bool VeldGebeurtenis(QObject* bron, QEvent* e);
     void MaximumAftrektalEnter();
     void MaximumAftrektalClick();
     void MaximumAftrektalKeyPress(QChar teken);
@@ -117,7 +118,6 @@ private:
 
     // Timed session.
     void VerbindSessie();
-    bool SessieGebeurtenis(QObject* bron, QEvent* e);
     void TimerMinutenClick();
     void TimerMinutenEnter();
     void TimerMinutenKeyPress(QChar teken);
@@ -160,6 +160,6 @@ private:
     qint64 ResterendeTijd = 0;  // milliseconds
     bool KlokLoopt = false;
     QString PercentageTekst;
-    bool timerMinutenBinnen_ = false;  // the minutes field was entered and not yet left
+    QLineEdit* binnenVeld_ = nullptr;  // the settings field entered and not yet left
     QString getoondeHulp_;             // the text last put into the help pane
 };

@@ -141,7 +141,7 @@ void TForm1::VerlaatBehandeling(QWidget* oud) {
     if (oud == nullptr)
         return;
     QFocusEvent uit(QEvent::FocusOut, Qt::OtherFocusReason);
-    InstellingenGebeurtenis(oud, &uit) || SessieGebeurtenis(oud, &uit);
+    VeldGebeurtenis(oud, &uit);
 }
 
 void TForm1::BinnenBehandeling(QWidget* nieuw) {
@@ -152,5 +152,5 @@ void TForm1::BinnenBehandeling(QWidget* nieuw) {
             return;
         }
     QFocusEvent in(QEvent::FocusIn, Qt::OtherFocusReason);
-    InstellingenGebeurtenis(nieuw, &in) || SessieGebeurtenis(nieuw, &in);
+    VeldGebeurtenis(nieuw, &in);
 }

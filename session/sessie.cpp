@@ -10,7 +10,6 @@
 #include "uitslag.h"
 
 void TForm1::VerbindSessie() {
-    ui.TimerMinuten->installEventFilter(this);
     connect(ui.Startknop, &QPushButton::clicked, this, &TForm1::StartknopClick);
     connect(ui.OKKnop1, &QPushButton::clicked, this, &TForm1::OKKnop1Click);
     // RESET is the window's cancel button. A shortcut parented to it is live

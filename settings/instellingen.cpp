@@ -1,10 +1,7 @@
 // Settings fields: the two limits, the digits after the comma and simple
 // mode. Each field saves its text on entry and on every click, is emptied by
 // the click, commits on Enter and validates again when it is left.
-#include <QFocusEvent>
-#include <QKeyEvent>
 #include <QMessageBox>
-#include <QMouseEvent>
 
 #include "app/tform1.h"
 #include "getallen.h"
@@ -18,71 +15,10 @@ std::string Tekst(const QLineEdit* veld) { return veld->text().toStdString(); }
 std::string Tekst(const QString& tekst) { return tekst.toStdString(); }
 QString Q(const std::string& tekst) { return QString::fromStdString(tekst); }
 
-// Switching to another window, or a menu or message box coming up, is not
-// the user leaving or entering the field.
-bool IsVensterwissel(const QEvent* e) {
-    const Qt::FocusReason reden = static_cast<const QFocusEvent*>(e)->reason();
-    return reden == Qt::ActiveWindowFocusReason || reden == Qt::PopupFocusReason;
-}
-
 }  // namespace
 
 void TForm1::VerbindInstellingen() {
-    for (QLineEdit* veld : {ui.MaximumAftrektal, ui.MaximumAftrekker, ui.CijfersNaDeKomma})
-        veld->installEventFilter(this);
     connect(ui.Eenvoudig, &QCheckBox::clicked, this, &TForm1::EenvoudigClick);
-}
-
-bool TForm1::InstellingenGebeurtenis(QObject* bron, QEvent* e) {
-    struct Handlers {
-        QLineEdit* veld;
-        void (TForm1::*binnen)();
-        void (TForm1::*klik)();
-        void (TForm1::*toets)(QChar);
-        void (TForm1::*verlaten)();
-    };
-    const Handlers velden[] = {
-        {ui.MaximumAftrektal, &TForm1::MaximumAftrektalEnter, &TForm1::MaximumAftrektalClick,
-         &TForm1::MaximumAftrektalKeyPress, &TForm1::MaximumAftrektalExit},
-        {ui.MaximumAftrekker, &TForm1::MaximumAftrekkerEnter, &TForm1::MaximumAftrekkerClick,
-         &TForm1::MaximumAftrekkerKeyPress, &TForm1::MaximumAftrekkerExit},
-        {ui.CijfersNaDeKomma, &TForm1::CijfersNaDeKommaEnter, &TForm1::CijfersNaDeKommaClick,
-         &TForm1::CijfersNaDeKommaKeyPress, &TForm1::CijfersNaDeKommaExit},
-    };
-    for (const Handlers& h : velden) {
-        if (bron != h.veld)
-            continue;
-        switch (e->type()) {
-        case QEvent::FocusIn:
-            if (!IsVensterwissel(e))
-                (this->*h.binnen)();
-            break;
-        case QEvent::FocusOut:
-            if (!IsVensterwissel(e))
-                (this->*h.verlaten)();
-            break;
-        case QEvent::MouseButtonRelease: {
-            const auto* muis = static_cast<const QMouseEvent*>(e);
-            if (muis->button() == Qt::LeftButton && h.veld->rect().contains(muis->position().toPoint()))
-                (this->*h.klik)();
-            break;
-        }
-        case QEvent::KeyPress: {
-            const auto* toets = static_cast<const QKeyEvent*>(e);
-            if (toets->key() == Qt::Key_Return || toets->key() == Qt::Key_Enter)
-                (this->*h.toets)(QChar(u'\r'));
-            else if (!toets->text().isEmpty())
-                (this->*h.toets)(toets->text().front());
-            break;
-        }
-        default:
-            break;
-        }
-        // The field still gets every event: the click places the caret, the
-        // key is typed.
-        return false;
-    }
-    return false;
 }
 
 std::optional<int> TForm1::LeesGeheelOfMeld(const QString& tekst) {

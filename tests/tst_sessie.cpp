@@ -258,14 +258,8 @@ private slots:
                 s.KlikOp(naam);
             s.Typ("9");
             s.Toets(Qt::Key_Return);
-            for (const auto& [naam, tekst] : velden) {
-                // Known fault elsewhere: the limit and decimals fields still
-                // run their click rule (save, empty) on a release that reaches
-                // them while disabled.
-                if (QLatin1String(naam) != QLatin1String("TimerMinuten"))
-                    QEXPECT_FAIL("", "settings fields act on clicks while disabled", Continue);
+            for (const auto& [naam, tekst] : velden)
                 QVERIFY2(s.W<QLineEdit>(naam)->text() == tekst, qPrintable(QString("%1 %2").arg(fase, naam)));
-            }
             QVERIFY(!s.W<QCheckBox>("Eenvoudig")->isChecked());
             QVERIFY(!s.W<QCheckBox>("Hulpjes")->isChecked());
             QVERIFY(s.Verborgen("Info"));

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Long random-event run against the real window (offscreen).
+# Usage: scripts/willekeur.sh [events] [seed]     (default: 100000 events, a fresh seed)
+# A failure prints the seed and the event; replay it with the same seed.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+aantal=${1:-100000}
+zaad=${2:-$(date +%s%N)}
+
+scripts/setup.sh
+cmake --preset release >/dev/null
+cmake --build --preset release --target tst_willekeur
+
+echo "seed $zaad, $aantal events"
+if QT_QPA_PLATFORM=offscreen TALLOMAT_ZAAD="$zaad" TALLOMAT_GEBEURTENISSEN="$aantal" \
+    build/release/tests/tst_willekeur -silent -maxwarnings 0 willekeurigeGebeurtenissen; then
+  echo "seed $zaad: $aantal events, nothing broke"
+else
+  echo "seed $zaad: FAILED (replay: scripts/willekeur.sh $aantal $zaad)"
+  exit 1
+fi

@@ -1,0 +1,81 @@
+// The one pattern of every settings field, the minutes field included:
+// entering saves the text, a click empties it, a key may commit it, leaving
+// validates it. The window routes the four fields' events through here.
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include "app/tform1.h"
+
+namespace {
+
+// Switching to another application, a context menu or a message box takes
+// the focus away for a moment: that is not the user entering or leaving.
+bool IsVensterwissel(const QEvent* e) {
+    const Qt::FocusReason reden = static_cast<const QFocusEvent*>(e)->reason();
+    return reden == Qt::ActiveWindowFocusReason || reden == Qt::PopupFocusReason;
+}
+
+}  // namespace
+
+bool TForm1::VeldGebeurtenis(QObject* bron, QEvent* e) {
+    struct Handlers {
+        QLineEdit* veld;
+        void (TForm1::*binnen)();
+        void (TForm1::*klik)();
+        void (TForm1::*toets)(QChar);
+        void (TForm1::*verlaten)();
+    };
+    const Handlers velden[] = {
+        {ui.MaximumAftrektal, &TForm1::MaximumAftrektalEnter, &TForm1::MaximumAftrektalClick,
+         &TForm1::MaximumAftrektalKeyPress, &TForm1::MaximumAftrektalExit},
+        {ui.MaximumAftrekker, &TForm1::MaximumAftrekkerEnter, &TForm1::MaximumAftrekkerClick,
+         &TForm1::MaximumAftrekkerKeyPress, &TForm1::MaximumAftrekkerExit},
+        {ui.CijfersNaDeKomma, &TForm1::CijfersNaDeKommaEnter, &TForm1::CijfersNaDeKommaClick,
+         &TForm1::CijfersNaDeKommaKeyPress, &TForm1::CijfersNaDeKommaExit},
+        {ui.TimerMinuten, &TForm1::TimerMinutenEnter, &TForm1::TimerMinutenClick,
+         &TForm1::TimerMinutenKeyPress, &TForm1::TimerMinutenExit},
+    };
+    for (const Handlers& h : velden) {
+        if (bron != h.veld)
+            continue;
+        switch (e->type()) {
+        case QEvent::FocusIn:
+            if (!IsVensterwissel(e)) {
+                binnenVeld_ = h.veld;
+                (this->*h.binnen)();
+            }
+            break;
+        case QEvent::FocusOut:
+            // Qt makes a clicked field the focus widget before the old field
+            // hears that it lost the focus; when the old field's leave steps
+            // then move the focus on, the clicked field is told it lost a
+            // focus it never had. It was not entered, so it is not left.
+            if (!IsVensterwissel(e) && binnenVeld_ == h.veld) {
+                binnenVeld_ = nullptr;
+                (this->*h.verlaten)();
+            }
+            break;
+        case QEvent::MouseButtonRelease: {
+            const auto* muis = static_cast<const QMouseEvent*>(e);
+            if (muis->button() == Qt::LeftButton && h.veld->rect().contains(muis->position().toPoint()))
+                (this->*h.klik)();
+            break;
+        }
+        case QEvent::KeyPress: {
+            const auto* toets = static_cast<const QKeyEvent*>(e);
+            if (toets->key() == Qt::Key_Return || toets->key() == Qt::Key_Enter)
+                (this->*h.toets)(QChar(u'\r'));
+            else if (!toets->text().isEmpty())
+                (this->*h.toets)(toets->text().front());
+            break;
+        }
+        default:
+            break;
+        }
+        // The field still gets every event: the click places the caret, the
+        // key is typed.
+        return false;
+    }
+    return false;
+}

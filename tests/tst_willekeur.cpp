@@ -1,0 +1,270 @@
+// Thousands of seeded random events against the real window; after every one
+// the window must still be in a state a pupil can work with.
+//   TALLOMAT_ZAAD            seed (default: fixed)
+//   TALLOMAT_GEBEURTENISSEN  number of events (default 2500)
+#include <QApplication>
+#include <QCheckBox>
+#include <QTimer>
+#include <random>
+
+#include "getallen.h"
+#include "invarianten.h"
+#include "venstertest.h"
+
+namespace {
+
+class NepKlok final : public Klok {
+public:
+    QDateTime Nu() const override { return nu; }
+    QDateTime nu = QDateTime(QDate(2026, 12, 14), QTime(23, 50));
+};
+
+// The limits an exercise had to respect, read independently of the window's
+// own reading: an accepted whole number in range, else the initial value.
+struct Grenzen {
+    int aftrektal, aftrekker, decimalen;
+    bool eenvoudig;
+};
+
+int LeesOf(const QString& tekst, int laag, int hoog, int anders) {
+    const std::string t = tekst.toStdString();
+    if (!tallomat::IsAanvaard(t))
+        return anders;
+    const auto w = tallomat::LeesGeheelGetal(t);
+    return (w && *w >= laag && *w <= hoog) ? *w : anders;
+}
+
+QString Fout(const Grenzen& g, const tallomat::Oefening& o, const char* wat) {
+    return QStringLiteral("%1: %2 - %3 with limits %4/%5/%6 %7")
+        .arg(QLatin1String(wat), QString::fromStdString(o.AftrektalTekst).trimmed(),
+             QString::fromStdString(o.AftrekkerTekst).trimmed())
+        .arg(g.aftrektal)
+        .arg(g.aftrekker)
+        .arg(g.decimalen)
+        .arg(g.eenvoudig ? "simple" : "normal");
+}
+
+// Empty when the exercise lies within the limits.
+QString BuitenGrenzen(const Grenzen& g, const tallomat::Oefening& o) {
+    const qint64 a = o.AftrektalWaarde / 10000, b = o.AftrekkerWaarde / 10000;
+    if (g.eenvoudig) {
+        if (o.MetKomma || a < 1 || a > g.aftrektal || b < 0 || b > g.aftrekker - 1 || b >= a)
+            return Fout(g, o, "simple exercise out of its limits");
+        if (auto r = tallomat::test::IsZonderLenen(o); !r)
+            return Fout(g, o, r.message());
+        return {};
+    }
+    const bool grensGeldig = g.aftrektal >= 3 ? (a >= 2 && a <= g.aftrektal - 1) : a == g.aftrektal;
+    if (!grensGeldig || b < 1 || b > std::min<qint64>(g.aftrekker, a) || o.AftrekkerWaarde > o.AftrektalWaarde)
+        return Fout(g, o, "exercise out of its limits");
+    if (o.MetKomma && (o.AantalDecimalen < 1 || o.AantalDecimalen > g.decimalen))
+        return Fout(g, o, "too many decimals");
+    return {};
+}
+
+const char* const Bedieningen[] = {
+    "Kontroleer", "VolgendeOefening", "Wis1", "Tot1", "Tot2", "Tot3", "Tot4", "Tot5", "Tot6", "Tot7",
+    "Tot8", "Tot9", "Tot10", "Tot11", "MaximumAftrektal", "MaximumAftrekker", "CijfersNaDeKomma",
+    "TimerMinuten", "Eenvoudig", "Hulpjes", "Startknop", "OKKnop1", "Image1", "OKKnop", "Help",
+    "Panel1", "Panel2", "Instellingen", "groep2", "Label6", "Hulpje", "AftrektalDisplay", "Reeksteller",
+};
+const char* const Velden[] = {"MaximumAftrektal", "MaximumAftrekker", "CijfersNaDeKomma", "TimerMinuten"};
+const char* const Invoer[] = {"", "0", "1", "2", "3", "4", "7", "10", "50", "050", "-5", "+8", "12,5",
+                              "1e3", "abc", " 9 ", "999999", "1000000", ",", "2", "25", "999", "x1"};
+const Qt::Key Toetsen[] = {Qt::Key_0, Qt::Key_1, Qt::Key_2, Qt::Key_5, Qt::Key_9, Qt::Key_A,
+                           Qt::Key_E, Qt::Key_Space, Qt::Key_Minus, Qt::Key_Plus, Qt::Key_Period,
+                           Qt::Key_Comma, Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Left,
+                           Qt::Key_Right, Qt::Key_Tab, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape};
+const Qt::MouseButton Knoppen[] = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
+
+}  // namespace
+
+class TstWillekeur : public QObject {
+    Q_OBJECT
+
+private slots:
+    void willekeurigeGebeurtenissen() {
+        const quint64 zaad = qEnvironmentVariableIsSet("TALLOMAT_ZAAD")
+                                 ? qEnvironmentVariable("TALLOMAT_ZAAD").toULongLong()
+                                 : 20261214;
+        const int aantal = qEnvironmentVariableIsSet("TALLOMAT_GEBEURTENISSEN")
+                               ? qEnvironmentVariableIntValue("TALLOMAT_GEBEURTENISSEN")
+                               : 2500;
+        std::mt19937_64 rng(zaad);
+        auto kies = [&](std::size_t n) { return static_cast<std::size_t>(rng() % n); };
+
+        Venster v;
+        NepKlok klok;
+        v.form->GebruikKlok(&klok);
+        // Clock-seeded draws would make a failure impossible to replay.
+        tallomat::KlokToeval toeval;
+        toeval.ZaaiMet(zaad);
+        v.form->GebruikToeval(&toeval);
+
+        Grenzen grenzen{};
+        QString fout;
+        int getrokken = 0, meestePunten = 0;
+        connect(v.form.get(), &TForm1::OefeningGetrokken, this, [&] {
+            ++getrokken;
+            grenzen.aftrektal = LeesOf(v.W<QLineEdit>("MaximumAftrektal")->text(), 1, 999999, 100);
+            grenzen.aftrekker = std::min(
+                LeesOf(v.W<QLineEdit>("MaximumAftrekker")->text(), 1, 999999, 10), grenzen.aftrektal);
+            grenzen.decimalen = LeesOf(v.W<QLineEdit>("CijfersNaDeKomma")->text(), 0, 4, 0);
+            grenzen.eenvoudig = v.W<QCheckBox>("Eenvoudig")->isChecked();
+            const auto& o = v.form->HuidigeOefening();
+            if (auto r = tallomat::test::IsGeldigeOefening(o); !r && fout.isEmpty())
+                fout = Fout(grenzen, o, r.message());
+            if (QString b = BuitenGrenzen(grenzen, o); !b.isEmpty() && fout.isEmpty())
+                fout = b;
+        });
+
+        // The one error message of the program is a modal box: answer it as a
+        // pupil would, with a key.
+        int meldingen = 0;
+        QTimer sluiter;
+        sluiter.setInterval(5);
+        connect(&sluiter, &QTimer::timeout, this, [&] {
+            if (QWidget* modaal = QApplication::activeModalWidget()) {
+                ++meldingen;
+                QTest::keyClick(modaal, Qt::Key_Return);
+            }
+        });
+        sluiter.start();
+
+        QVERIFY(v.Start());
+        QString laatste;
+        for (int i = 0; i < aantal && fout.isEmpty(); ++i) {
+            laatste = StuurGebeurtenis(v, klok, kies);
+            if (fout.isEmpty())
+                fout = Controleer(v);
+            meestePunten = std::max(meestePunten, v.form->HuidigePunten());
+            if (!fout.isEmpty())
+                fout = QStringLiteral("event %1 (%2), seed %3: %4").arg(i).arg(laatste).arg(zaad).arg(fout);
+        }
+        QVERIFY2(fout.isEmpty(), qPrintable(fout));
+        qInfo("%d events, %d exercises drawn, at most %d points in a series, %d error messages "
+              "answered, seed %llu",
+              aantal, getrokken, meestePunten, meldingen, static_cast<unsigned long long>(zaad));
+    }
+
+private:
+    template <class Kies>
+    QString StuurGebeurtenis(Venster& v, NepKlok& klok, Kies& kies) {
+        QWidget* doel = v.W(Bedieningen[kies(std::size(Bedieningen))]);
+        switch (kies(11)) {
+        case 10: {
+            // A pupil's round: clear, write the difference (or a wrong one),
+            // check and move on.
+            if (!v.W("Panel1")->isEnabled())
+                return QStringLiteral("nothing");
+            v.Klik("Wis1");
+            QString tekst = QString::fromStdString(v.form->HuidigeOefening().VerschilTekst).trimmed();
+            if (kies(3) == 0)
+                tekst[tekst.size() - 1] = tekst.back() == u'9' ? u'0' : QChar(tekst.back().unicode() + 1);
+            std::reverse(tekst.begin(), tekst.end());
+            v.Typ(tekst);
+            v.Controleer();
+            v.LaatLos();
+            v.Klik("VolgendeOefening");
+            return QStringLiteral("round %1").arg(tekst);
+        }
+        case 0:
+        case 1:
+        case 2: {
+            const Qt::Key t = Toetsen[kies(std::size(Toetsen))];
+            v.Toets(t);
+            return QStringLiteral("key %1").arg(t);
+        }
+        case 3: {
+            if (!doel->isVisible())
+                return QStringLiteral("nothing");
+            QTest::mouseClick(doel, Knoppen[kies(3)]);
+            return QStringLiteral("click %1").arg(doel->objectName());
+        }
+        case 4: {
+            // Press and release apart, with a key in between now and then.
+            const Qt::MouseButton knop = Knoppen[kies(3)];
+            if (!v.W("Kontroleer")->isVisible())
+                return QStringLiteral("nothing");
+            v.Controleer(knop);
+            if (kies(3) == 0)
+                v.Toets(Toetsen[kies(std::size(Toetsen))]);
+            v.LaatLos(knop);
+            return QStringLiteral("check");
+        }
+        case 5: {
+            // A settings field: click into it, type, then Enter or leave by a click.
+            QWidget* veld = v.W(Velden[kies(std::size(Velden))]);
+            if (!veld->isVisible())
+                return QStringLiteral("nothing");
+            QTest::mouseClick(veld, Qt::LeftButton);
+            if (kies(4) == 0)
+                QTest::mouseClick(veld, Qt::LeftButton);  // a second click saves what stands there
+            const QString tekst = QString::fromLatin1(Invoer[kies(std::size(Invoer))]);
+            v.Typ(tekst);
+            if (kies(2) == 0)
+                v.Toets(Qt::Key_Return);
+            else
+                QTest::mouseClick(v.Vak(11), Qt::LeftButton);
+            return QStringLiteral("field %1 '%2'").arg(veld->objectName(), tekst);
+        }
+        case 6: {
+            const char* vak = kies(2) ? "Hulpjes" : "Eenvoudig";
+            if (v.W(vak)->isEnabled())
+                QTest::mouseClick(v.W(vak), Qt::LeftButton);
+            return QStringLiteral("toggle %1").arg(QLatin1String(vak));
+        }
+        case 7: {
+            // Time passes: sometimes a little, sometimes past any session's end.
+            klok.nu = klok.nu.addMSecs(kies(4) == 0 ? 3'600'000 : static_cast<qint64>(kies(90'000)));
+            v.form->Tik();
+            return QStringLiteral("tick");
+        }
+        case 8: {
+            QTest::mouseMove(doel);
+            return QStringLiteral("move %1").arg(doel->objectName());
+        }
+        default: {
+            // A short timed session from the minutes field.
+            QWidget* veld = v.W("TimerMinuten");
+            if (!veld->isVisible() || !veld->isEnabled())
+                return QStringLiteral("nothing");
+            QTest::mouseClick(veld, Qt::LeftButton);
+            v.Typ(QString::number(1 + kies(3)));
+            QTest::mouseClick(v.Vak(11), Qt::LeftButton);
+            if (v.W("Startknop")->isVisible())
+                QTest::mouseClick(v.W("Startknop"), Qt::LeftButton);
+            return QStringLiteral("session");
+        }
+        }
+    }
+
+    static QString Controleer(const Venster& v) {
+        const auto& o = v.form->HuidigeOefening();
+        if (v.W("Panel1")->isEnabled()) {
+            const int actief = v.form->HuidigeActieveKolom();
+            if (actief < 1 || actief > 11 || v.Vak(actief)->isHidden())
+                return QStringLiteral("ActieveKolom %1 names no shown box").arg(actief);
+        }
+        for (int k = 1; k <= 10; ++k) {
+            const bool hoort = o.AftrektalCijfers[k] != tallomat::CelLeeg || o.VerschilTekens[k] == ',';
+            if (v.Vak(k)->isHidden() == hoort)
+                return QStringLiteral("box %1 shown: %2, exercise needs it: %3").arg(k).arg(!v.Vak(k)->isHidden()).arg(hoort);
+        }
+        if (v.Vak(11)->isHidden())
+            return QStringLiteral("box 11 hidden");
+        if (v.form->HuidigePunten() > v.form->HuidigeMaxPunten())
+            return QStringLiteral("points %1 above maximum %2").arg(v.form->HuidigePunten()).arg(v.form->HuidigeMaxPunten());
+        const bool afgelopen = v.W("Panel3")->isVisible();
+        if (!afgelopen && v.Tekst("Reeksteller") != QString::number(v.form->HuidigeMaxPunten()))
+            return QStringLiteral("exercise number %1, maximum points %2").arg(v.Tekst("Reeksteller")).arg(v.form->HuidigeMaxPunten());
+        if (v.Tekst("Label6") != QString::number(v.form->HuidigePunten()))
+            return QStringLiteral("points panel shows %1, points are %2").arg(v.Tekst("Label6")).arg(v.form->HuidigePunten());
+        if (auto r = tallomat::test::IsGeldigeOefening(o); !r)
+            return QString::fromStdString(r.message());
+        return {};
+    }
+};
+
+QTEST_MAIN(TstWillekeur)
+#include "tst_willekeur.moc"
