@@ -12,10 +12,14 @@ cmake --preset release >/dev/null
 cmake --build --preset release --target tst_willekeur
 
 echo "seed $zaad, $aantal events"
+uitvoer=$(mktemp)
+trap 'rm -f "$uitvoer"' EXIT
 if QT_QPA_PLATFORM=offscreen TALLOMAT_ZAAD="$zaad" TALLOMAT_GEBEURTENISSEN="$aantal" \
-    build/release/tests/tst_willekeur -silent -maxwarnings 0 willekeurigeGebeurtenissen; then
+    build/release/tests/tst_willekeur -maxwarnings 0 willekeurigeGebeurtenissen >"$uitvoer" 2>&1; then
+  grep -E '^QINFO' "$uitvoer" | sed 's/^QINFO *: *[^ ]* //'
   echo "seed $zaad: $aantal events, nothing broke"
 else
+  grep -E '^(FAIL|QINFO|QWARN|   Loc)' "$uitvoer"
   echo "seed $zaad: FAILED (replay: scripts/willekeur.sh $aantal $zaad)"
   exit 1
 fi

@@ -103,7 +103,7 @@ private slots:
 
         Grenzen grenzen{};
         QString fout;
-        int getrokken = 0, meestePunten = 0;
+        int getrokken = 0, meestePunten = 0, uitslagen = 0;
         connect(v.form.get(), &TForm1::OefeningGetrokken, this, [&] {
             ++getrokken;
             grenzen.aftrektal = LeesOf(v.W<QLineEdit>("MaximumAftrektal")->text(), 1, 999999, 100);
@@ -134,7 +134,9 @@ private slots:
         QVERIFY(v.Start());
         QString laatste;
         for (int i = 0; i < aantal && fout.isEmpty(); ++i) {
+            const bool uitslagVoor = v.W("Panel3")->isVisible();
             laatste = StuurGebeurtenis(v, klok, kies);
+            uitslagen += !uitslagVoor && v.W("Panel3")->isVisible();
             if (fout.isEmpty())
                 fout = Controleer(v);
             meestePunten = std::max(meestePunten, v.form->HuidigePunten());
@@ -142,9 +144,9 @@ private slots:
                 fout = QStringLiteral("event %1 (%2), seed %3: %4").arg(i).arg(laatste).arg(zaad).arg(fout);
         }
         QVERIFY2(fout.isEmpty(), qPrintable(fout));
-        qInfo("%d events, %d exercises drawn, at most %d points in a series, %d error messages "
-              "answered, seed %llu",
-              aantal, getrokken, meestePunten, meldingen, static_cast<unsigned long long>(zaad));
+        qInfo("%d events, %d exercises drawn, at most %d points in a series, %d timed sessions "
+              "ended, %d error messages answered, seed %llu",
+              aantal, getrokken, meestePunten, uitslagen, meldingen, static_cast<unsigned long long>(zaad));
     }
 
 private:
