@@ -2,15 +2,10 @@
 #include <QPalette>
 
 #include "app/beschrijving.h"
+#include "app/kleuren.h"
 #include "app/tform1.h"
 #include "controle.h"
 #include "entry/antwoordvak.h"
-
-namespace {
-const QColor Wit(255, 255, 255);
-const QColor Groen(0, 128, 0);
-const QColor Rood(255, 0, 0);
-}  // namespace
 
 void TForm1::ToonPunten() {
     ui.Label6->setText(QString::number(Punten));
@@ -41,12 +36,12 @@ void TForm1::NieuweOefening() {
     ToonPunten();
 }
 
-void TForm1::ZetAchtergrond(const QColor& kleur) {
+void TForm1::ZetAchtergrond(const QColor& nieuw) {
     for (AntwoordVak* vak : vakken_) {
         QPalette p = vak->palette();
-        if (p.color(QPalette::Base) == kleur)
+        if (p.color(QPalette::Base) == nieuw)
             continue;
-        p.setColor(QPalette::Base, kleur);
+        p.setColor(QPalette::Base, nieuw);
         vak->setPalette(p);
     }
 }
@@ -56,7 +51,7 @@ void TForm1::ControleerOefening() {
     for (int n = 1; n <= tallomat::AantalKolommen; ++n)
         rij[n] = {!Vak(n)->isHidden(), Vak(n)->text().toStdString()};
     AntwoordGoed = tallomat::IsAntwoordGoed(rij, Oefening.VerschilWaarde);
-    ZetAchtergrond(AntwoordGoed ? Groen : Rood);
+    ZetAchtergrond(AntwoordGoed ? kleur::Groen : kleur::Rood);
     ui.VolgendeOefening->show();
 }
 
@@ -66,13 +61,13 @@ void TForm1::KontroleerMouseDown() {
 }
 
 void TForm1::KontroleerMouseUp() {
-    ZetAchtergrond(Wit);
+    ZetAchtergrond(kleur::Wit);
     FocusActieveKolom();
 }
 
 void TForm1::VolgendeOefeningClick() {
     ui.VolgendeOefening->hide();
-    ZetAchtergrond(Wit);
+    ZetAchtergrond(kleur::Wit);
     if (AntwoordGoed) {
         ++Punten;
         ToonPunten();

@@ -67,7 +67,7 @@ private:
     void KontroleerMouseDown();
     void KontroleerMouseUp();
     void VolgendeOefeningClick();
-    void ZetAchtergrond(const QColor& kleur);  // all eleven answer boxes
+    void ZetAchtergrond(const QColor& nieuw);  // all eleven answer boxes
 
     // Answer row, written once for the eleven boxes.
     AntwoordVak* Vak(int n) const { return vakken_[n - 1]; }
@@ -81,7 +81,7 @@ private:
     void FocusNaarKolom(int n);
     void WisVerschil();
     void Wis1Click();
-    void ZetTekstKleur(int n, const QColor& kleur);
+    void ZetTekstKleur(int n, const QColor& nieuw);
     void HulpjesClick();
 
     // Moves the focus from code with the window's leave and entry behaviour

@@ -8,18 +8,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTextEdit>
-#include <QTimer>
 #include <QToolButton>
 
+#include "eerstebeeld.h"
+
 namespace {
-class EersteBeeld : public QObject {
-protected:
-    bool eventFilter(QObject* bron, QEvent* e) override {
-        if (e->type() == QEvent::Paint)
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-        return QObject::eventFilter(bron, e);
-    }
-};
 
 template <class T>
 void Maak(QWidget* ouder, int aantal, int& y) {

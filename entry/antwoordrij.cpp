@@ -3,17 +3,12 @@
 #include <QFocusEvent>
 #include <QPalette>
 
+#include "app/kleuren.h"
 #include "app/tform1.h"
 #include "entry/antwoordregels.h"
 #include "entry/antwoordvak.h"
 
 using namespace tallomat;
-
-namespace {
-const QColor Wit(255, 255, 255);
-const QColor Zwart(0, 0, 0);
-const QColor Rood(255, 0, 0);
-}  // namespace
 
 void TForm1::VerbindAntwoordRij() {
     for (int n = 1; n <= AantalKolommen; ++n) {
@@ -35,12 +30,12 @@ Zichtbaarheid ZichtbaarheidVan(const std::array<AntwoordVak*, AantalKolommen>& v
 }
 }  // namespace
 
-void TForm1::ZetTekstKleur(int n, const QColor& kleur) {
+void TForm1::ZetTekstKleur(int n, const QColor& nieuw) {
     // A new palette re-polishes and repaints the box: skip it when nothing changes.
     QPalette p = Vak(n)->palette();
-    if (p.color(QPalette::Text) == kleur)
+    if (p.color(QPalette::Text) == nieuw)
         return;
-    p.setColor(QPalette::Text, kleur);
+    p.setColor(QPalette::Text, nieuw);
     Vak(n)->setPalette(p);
 }
 
@@ -52,7 +47,7 @@ void TForm1::TotChange(int n) {
     FocusNaarKolom(KolomNaWijziging(n, ongeldig, ZichtbaarheidVan(vakken_)));
     // Black, then red for a character that differs while the aids are on.
     const bool rood = ui.Hulpjes->isChecked() && IsAfwijkend(vak->text(), Oefening.VerschilTekens[n]);
-    ZetTekstKleur(n, rood ? Rood : Zwart);
+    ZetTekstKleur(n, rood ? kleur::Rood : kleur::Zwart);
 }
 
 void TForm1::TotKeyDown(int n, int toets) {
@@ -95,7 +90,7 @@ void TForm1::WisVerschil() {
     for (AntwoordVak* vak : vakken_)
         if (!vak->isHidden())
             vak->setText(QString());
-    ZetAchtergrond(Wit);
+    ZetAchtergrond(kleur::Wit);
     FocusLaatsteKolom();
 }
 
@@ -125,12 +120,12 @@ void TForm1::HulpjesClick() {
     if (ui.Hulpjes->isChecked()) {
         ui.Hulpje->show();
         for (int n = AantalKolommen; n >= 1; --n)
-            ZetTekstKleur(n, IsAfwijkend(Vak(n)->text(), Oefening.VerschilTekens[n]) ? Rood : Zwart);
+            ZetTekstKleur(n, IsAfwijkend(Vak(n)->text(), Oefening.VerschilTekens[n]) ? kleur::Rood : kleur::Zwart);
     } else {
         ui.Hulpje->hide();
         ui.HulpjePijL->hide();
         for (int n = 1; n <= AantalKolommen; ++n)
-            ZetTekstKleur(n, Zwart);
+            ZetTekstKleur(n, kleur::Zwart);
     }
     FocusActieveKolom();
 }

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <functional>
+
+class TForm1;
+
+// The program's entry: the application object with a five-second tooltip,
+// the one window, the message loop. It takes no command line, not even Qt's
+// own options. `naAanmaken` lets a benchmark watch the window it starts.
+int VoerProgrammaUit(const std::function<void(TForm1&)>& naAanmaken = {});
