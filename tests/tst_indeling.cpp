@@ -1,110 +1,20 @@
 // The window's fixed description as it comes out of the form file: where every
-// control stands, what it says and looks like, and how the controls lie on
-// and follow each other. Built from the Ui class alone, without the window's
-// behaviour.
+// control stands, what it says and what it looks like. Built from the Ui class
+// alone, without the window's behaviour.
 #include <QAbstractButton>
-#include <QCheckBox>
 #include <QFile>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
-#include <QRegularExpression>
 #include <QTextEdit>
 #include <QtTest>
 #include <memory>
 
-#include "app/beschrijving.h"
-// The form class comes through the window's header, which the window library
-// generates it for; only Ui::TForm1 is used here, not the window class.
-#include "app/tform1.h"
+#include "indeling_tabellen.h"
+#include "indelingvenster.h"
 
 namespace {
-
-struct Venster {
-    QWidget w;
-    Ui::TForm1 ui;
-    Venster() {
-        ui.setupUi(&w);
-        PasBeschrijvingToe(&w);
-    }
-    QWidget* zoek(const QString& naam) {
-        if (naam == w.objectName())
-            return &w;
-        auto* gevonden = w.findChild<QWidget*>(naam);
-        if (!gevonden)
-            qFatal("geen control %s", qPrintable(naam));
-        return gevonden;
-    }
-};
-
-enum Vlag { Geen = 0, Verborgen = 1, AutoLinks = 2, AutoRechts = 4 };
-
-struct Plaats {
-    const char* naam;
-    const char* klasse;
-    const char* ouder;
-    int x, y, b, h;
-    int vlaggen;
-};
-
-// clang-format off
-const Plaats Plaatsen[] = {
-    {"Label36", "QLabel", "Form1", 152, 124, 100, 16, AutoLinks},
-    {"Reeksteller", "QLabel", "Form1", 256, 120, 12, 24, AutoLinks},
-    {"Image4", "QLabel", "Form1", 26, 119, 57, 25, Geen},
-    {"KlokVenster", "QLabel", "Form1", 416, 121, 87, 24, Verborgen},
-    {"Panel1", "Paneel", "Form1", 24, 168, 649, 321, Geen},
-    {"Instellingen", "QGroupBox", "Form1", 24, 9, 878, 89, Geen},
-    {"VolgendeOefening", "QPushButton", "Form1", 83, 505, 262, 24, Geen},
-    {"Kontroleer", "QPushButton", "Form1", 434, 504, 136, 23, Geen},
-    {"Panel2", "Paneel", "Form1", 694, 169, 210, 320, Geen},
-    {"Help", "QTextEdit", "Form1", 25, 544, 878, 137, Geen},
-    {"Startknop", "QPushButton", "Form1", 431, 122, 62, 22, Verborgen},
-    {"OKKnop1", "QPushButton", "Form1", 353, 122, 62, 23, Verborgen},
-    {"Panel3", "Paneel", "Form1", 25, 170, 880, 461, Verborgen},
-    {"Info", "Paneel", "Form1", 314, 25, 585, 202, Verborgen},
-    {"Label1", "QLabel", "Instellingen", 26, 17, 102, 16, AutoLinks},
-    {"lblMaxGetal", "QLabel", "Instellingen", 21, 40, 107, 16, AutoLinks},
-    {"Image1", "QLabel", "Instellingen", 829, 24, 35, 33, Geen},
-    {"Label4", "QLabel", "Instellingen", 12, 64, 116, 16, AutoLinks},
-    {"MaximumAftrektal", "QLineEdit", "Instellingen", 136, 16, 57, 17, Geen},
-    {"MaximumAftrekker", "QLineEdit", "Instellingen", 135, 40, 58, 17, Geen},
-    {"groep2", "Paneel", "Instellingen", 211, 8, 270, 80, Geen},
-    {"TimerMinuten", "QLineEdit", "Instellingen", 135, 64, 58, 17, Geen},
-    {"Label2", "QLabel", "groep2", 17, 58, 208, 16, AutoLinks},
-    {"Eenvoudig", "QCheckBox", "groep2", 139, 9, 106, 17, Geen},
-    {"CijfersNaDeKomma", "QLineEdit", "groep2", 231, 56, 16, 18, Geen},
-    {"Hulpjes", "QCheckBox", "groep2", 161, 32, 84, 18, Geen},
-    {"lblTotaal", "QLabel", "Panel1", 113, 194, 121, 41, Geen},
-    {"Label11", "QLabel", "Panel1", 214, 131, 34, 52, AutoLinks},
-    {"Hulpje", "QLabel", "Panel1", 473, 61, 24, 23, Verborgen},
-    {"Wis1", "QToolButton", "Panel1", 550, 193, 41, 39, Geen},
-    {"AftrektalDisplay", "QLabel", "Panel1", 252, 80, 269, 40, Geen},
-    {"AftrekkerDisplay", "QLabel", "Panel1", 252, 136, 269, 40, Geen},
-    {"HulpjePijL", "QLabel", "Panel1", 497, 58, 24, 23, Verborgen},
-    {"Panel4", "Paneel", "Panel1", 218, 179, 310, 5, Geen},
-    {"Label6", "QLabel", "Panel2", 54, 73, 105, 37, Geen},
-    {"Label8", "QLabel", "Panel2", 55, 211, 105, 37, Geen},
-    {"Label14", "QLabel", "Panel2", 86, 147, 38, 29, AutoLinks},
-    {"Label40", "QLabel", "Panel2", 46, 274, 122, 16, AutoLinks},
-    {"Label41", "QLabel", "Panel2", 44, 28, 125, 16, AutoLinks},
-    {"Label47", "QLabel", "Panel3", 378, 108, 116, 24, Geen},
-    {"Label48", "QLabel", "Panel3", 262, 180, 122, 37, AutoRechts},
-    {"Label49", "QLabel", "Panel3", 488, 178, 122, 37, AutoLinks},
-    {"Label50", "QLabel", "Panel3", 422, 188, 30, 24, AutoLinks},
-    {"Label51", "QLabel", "Panel3", 356, 273, 98, 41, Geen},
-    {"Label52", "QLabel", "Panel3", 464, 272, 30, 37, AutoLinks},
-    {"Label42", "QLabel", "Info", 58, 13, 103, 16, AutoLinks},
-    {"Label43", "QLabel", "Info", 176, 8, 141, 24, AutoLinks},
-    {"Label45", "QLabel", "Info", 16, 99, 473, 40, Geen},
-    {"Label46", "QLabel", "Info", 161, 31, 162, 16, AutoLinks},
-    {"Image2", "QLabel", "Info", 537, 6, 33, 36, Geen},
-    {"Label44", "QLabel", "Info", 216, 75, 197, 20, AutoLinks},
-    {"OKKnop", "QPushButton", "Info", 278, 158, 36, 25, Geen},
-};
-// clang-format on
 
 QString Tekst(QWidget* w) {
     if (auto* l = qobject_cast<QLabel*>(w))
@@ -118,23 +28,6 @@ QString Tekst(QWidget* w) {
     if (auto* t = qobject_cast<QTextEdit*>(w))
         return t->toPlainText();
     return w->windowTitle();
-}
-
-// The columns in which two renderings of the same size differ.
-std::pair<int, int> Verschil(const QImage& a, const QImage& b) {
-    int links = a.width(), rechts = -1;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (a.pixel(x, y) != b.pixel(x, y)) {
-                links = std::min(links, x);
-                rechts = std::max(rechts, x);
-            }
-    return {links, rechts};
-}
-
-QImage Teken(QLabel* label, const QString& tekst) {
-    label->setText(tekst);
-    return label->grab().toImage();
 }
 
 }  // namespace
@@ -160,19 +53,6 @@ private slots:
     void kleur();
     void geschilderd_data();
     void geschilderd();
-    void aanwijzer_data();
-    void aanwijzer();
-    void invoervelden();
-    void tabvolgorde();
-    void focusZonderTab();
-    void labelsPassenHunTekst();
-    void groeiendeLabelsHoudenHunRand();
-    void stapelregel();
-    void stapeling_data();
-    void stapeling();
-    void kolommen_data();
-    void kolommen();
-    void muisBewegingBlijftBijControl();
 };
 
 void TstIndeling::plaats_data() {
@@ -398,251 +278,6 @@ void TstIndeling::geschilderd() {
     const QImage beeld = w->grab().toImage();
     const QPoint p(punt.x() < 0 ? beeld.width() + punt.x() : punt.x(), punt.y() < 0 ? beeld.height() + punt.y() : punt.y());
     QCOMPARE(beeld.pixelColor(p), kleur);
-}
-
-void TstIndeling::aanwijzer_data() {
-    QTest::addColumn<int>("vorm");
-    const QList<std::pair<const char*, Qt::CursorShape>> rijen = {
-        {"Form1", Qt::ForbiddenCursor}, {"Label36", Qt::ForbiddenCursor}, {"Image4", Qt::ArrowCursor},
-        {"KlokVenster", Qt::ForbiddenCursor}, {"Panel1", Qt::ForbiddenCursor}, {"lblTotaal", Qt::ForbiddenCursor},
-        {"Instellingen", Qt::ForbiddenCursor}, {"groep2", Qt::ForbiddenCursor}, {"Panel2", Qt::ForbiddenCursor},
-        {"Panel3", Qt::ForbiddenCursor}, {"Help", Qt::ForbiddenCursor}, {"Startknop", Qt::ForbiddenCursor},
-        {"VolgendeOefening", Qt::PointingHandCursor}, {"Kontroleer", Qt::PointingHandCursor},
-        {"Image1", Qt::PointingHandCursor}, {"MaximumAftrektal", Qt::PointingHandCursor},
-        {"MaximumAftrekker", Qt::PointingHandCursor}, {"TimerMinuten", Qt::PointingHandCursor},
-        {"CijfersNaDeKomma", Qt::PointingHandCursor}, {"Eenvoudig", Qt::PointingHandCursor},
-        {"Hulpjes", Qt::PointingHandCursor}, {"Wis1", Qt::PointingHandCursor}, {"Tot1", Qt::PointingHandCursor},
-        {"Tot11", Qt::PointingHandCursor}, {"OKKnop", Qt::PointingHandCursor},
-    };
-    for (const auto& [naam, vorm] : rijen)
-        QTest::newRow(naam) << int(vorm);
-}
-
-void TstIndeling::aanwijzer() {
-    QFETCH(int, vorm);
-    QWidget* w = v->zoek(QTest::currentDataTag());
-    QCOMPARE(int(w->cursor().shape()), vorm);
-    if (auto* vlak = qobject_cast<QAbstractScrollArea*>(w))
-        QCOMPARE(int(vlak->viewport()->cursor().shape()), vorm);
-}
-
-void TstIndeling::invoervelden() {
-    const QList<std::pair<QLineEdit*, int>> velden = {
-        {v->ui.MaximumAftrektal, 6}, {v->ui.MaximumAftrekker, 6}, {v->ui.TimerMinuten, 3}, {v->ui.CijfersNaDeKomma, 1}};
-    for (const auto& [veld, lengte] : velden) {
-        QCOMPARE(veld->maxLength(), lengte);
-        QVERIFY(veld->hasFrame());
-    }
-    for (QLineEdit* vak : v->w.findChildren<QLineEdit*>(QRegularExpression("^Tot\\d+$"))) {
-        QCOMPARE(vak->maxLength(), 1);
-        QVERIFY(!vak->hasFrame());
-    }
-    for (QCheckBox* vakje : {v->ui.Eenvoudig, v->ui.Hulpjes}) {
-        QVERIFY(!vakje->isChecked());
-        QCOMPARE(vakje->layoutDirection(), Qt::RightToLeft);
-    }
-    QVERIFY(v->ui.Help->isReadOnly());
-    QCOMPARE(v->ui.Help->lineWrapMode(), QTextEdit::WidgetWidth);
-    QCOMPARE(v->ui.Help->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-    QCOMPARE(v->ui.Help->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-    QVERIFY(v->ui.Image4->hasScaledContents());
-    QVERIFY(!v->ui.Image1->hasScaledContents());
-    QVERIFY(!v->ui.Image2->hasScaledContents());
-}
-
-// The only tab stops are the answer boxes, from right to left.
-void TstIndeling::tabvolgorde() {
-    QStringList volgorde;
-    QWidget* w = v->ui.Tot11;
-    do {
-        if (w->focusPolicy() & Qt::TabFocus)
-            volgorde << w->objectName();
-        w = w->nextInFocusChain();
-    } while (w != v->ui.Tot11);
-    QStringList verwacht;
-    for (int n = 11; n >= 1; --n)
-        verwacht << QStringLiteral("Tot%1").arg(n);
-    QCOMPARE(volgorde, verwacht);
-}
-
-// Settings fields, check boxes and buttons take the focus by mouse only; the
-// clear button and the help pane never.
-void TstIndeling::focusZonderTab() {
-    const auto& u = v->ui;
-    for (QWidget* w : std::initializer_list<QWidget*>{u.MaximumAftrektal, u.MaximumAftrekker, u.TimerMinuten,
-                                                      u.CijfersNaDeKomma, u.Eenvoudig, u.Hulpjes, u.VolgendeOefening,
-                                                      u.Kontroleer, u.Startknop, u.OKKnop1, u.OKKnop})
-        QVERIFY2(w->focusPolicy() == Qt::ClickFocus, qPrintable(w->objectName()));
-    QCOMPARE(u.Wis1->focusPolicy(), Qt::NoFocus);
-    QCOMPARE(u.Help->focusPolicy(), Qt::NoFocus);
-}
-
-// Labels that size themselves show their whole text; fixed ones are wide
-// enough for what they show at start and for typical run-time texts.
-void TstIndeling::labelsPassenHunTekst() {
-    const auto& u = v->ui;
-    for (QLabel* l : v->w.findChildren<QLabel*>()) {
-        if (l->property("autoGrootte").isValid())
-            QVERIFY2(l->size() == l->sizeHint(), qPrintable(l->objectName()));
-        else
-            QVERIFY2(l->sizeHint().width() <= l->width(), qPrintable(l->objectName()));
-    }
-    u.KlokVenster->setText("23:59:59");
-    u.Label6->setText("9999");
-    u.Label8->setText("9999");
-    u.Label51->setText("100");
-    for (QLabel* l : {u.KlokVenster, u.Label6, u.Label8, u.Label51})
-        QVERIFY2(l->sizeHint().width() <= l->width(), qPrintable(l->objectName()));
-    QVERIFY(u.Label45->heightForWidth(u.Label45->width()) <= u.Label45->height());
-    // The captions end before the fields they name.
-    const QList<std::pair<QWidget*, QWidget*>> buren = {
-        {u.Label1, u.MaximumAftrektal}, {u.lblMaxGetal, u.MaximumAftrekker}, {u.Label4, u.TimerMinuten},
-        {u.Label2, u.CijfersNaDeKomma}, {u.Label36, u.Reeksteller}, {u.Label42, u.Label43}};
-    for (const auto& [label, veld] : buren)
-        QVERIFY2(label->geometry().right() < veld->x(), qPrintable(label->objectName()));
-}
-
-void TstIndeling::groeiendeLabelsHoudenHunRand() {
-    const auto& u = v->ui;
-    u.Reeksteller->setText("1234");
-    PasGrootteAan(u.Reeksteller);
-    QCOMPARE(u.Reeksteller->pos(), QPoint(256, 120));
-    QCOMPARE(u.Reeksteller->size(), u.Reeksteller->sizeHint());
-
-    for (const char* getal : {"0", "7", "35", "100", "9999"}) {
-        u.Label48->setText(getal);
-        u.Label49->setText(getal);
-        PasGrootteAan(u.Label48);
-        PasGrootteAan(u.Label49);
-        QCOMPARE(u.Label48->x() + u.Label48->width(), 384);
-        QCOMPARE(u.Label48->y(), 180);
-        QCOMPARE(u.Label49->pos(), QPoint(488, 178));
-        QCOMPARE(u.Label48->size(), u.Label48->sizeHint());
-        QCOMPARE(u.Label49->size(), u.Label49->sizeHint());
-        QVERIFY(u.Label48->geometry().right() < u.Label50->x());
-        QVERIFY(u.Label50->geometry().right() < u.Label49->x());
-    }
-}
-
-// Within one parent every windowed control lies above every label and picture.
-void TstIndeling::stapelregel() {
-    QList<QWidget*> ouders = v->w.findChildren<QWidget*>();
-    ouders << &v->w;
-    for (QWidget* ouder : ouders) {
-        bool vensterGezien = false;
-        for (QObject* kind : ouder->children()) {
-            auto* w = qobject_cast<QWidget*>(kind);
-            if (!w || w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_")))
-                continue;
-            const bool label = qobject_cast<QLabel*>(w) != nullptr;
-            QVERIFY2(!(label && vensterGezien), qPrintable(w->objectName()));
-            vensterGezien = vensterGezien || !label;
-        }
-    }
-}
-
-void TstIndeling::stapeling_data() {
-    QTest::addColumn<QStringList>("getoond");
-    QTest::addColumn<QPoint>("punt");  // in the window
-    QTest::addColumn<QString>("bovenste");
-    const QStringList resultaten{"Panel3"}, beide{"Panel3", "Info"};
-    QTest::newRow("resultaten over oefening") << resultaten << QPoint(300, 300) << "Panel3";
-    QTest::newRow("resultaten over antwoordrij") << resultaten << QPoint(500, 380) << "Panel3";
-    QTest::newRow("resultaten over punten") << resultaten << QPoint(800, 300) << "Panel3";
-    QTest::newRow("resultaten over volgende") << resultaten << QPoint(200, 515) << "Panel3";
-    QTest::newRow("resultaten over controleer") << resultaten << QPoint(500, 515) << "Panel3";
-    QTest::newRow("resultaten over help") << resultaten << QPoint(100, 600) << "Panel3";
-    QTest::newRow("info over resultaten") << beide << QPoint(600, 200) << "Info";
-    QTest::newRow("info over instellingen") << beide << QPoint(860, 40) << "Info";
-    QTest::newRow("info over groep2") << beide << QPoint(400, 60) << "Info";
-    QTest::newRow("start over klok") << QStringList{"Startknop", "KlokVenster"} << QPoint(460, 130) << "Startknop";
-}
-
-void TstIndeling::stapeling() {
-    QFETCH(QStringList, getoond);
-    QFETCH(QPoint, punt);
-    QFETCH(QString, bovenste);
-    for (const QString& naam : getoond)
-        v->zoek(naam)->show();
-    QWidget* w = v->w.childAt(punt);
-    QVERIFY(w);
-    QWidget* boven = v->zoek(bovenste);
-    QVERIFY2(w == boven || boven->isAncestorOf(w), qPrintable(w->objectName()));
-}
-
-void TstIndeling::kolommen_data() {
-    QTest::addColumn<int>("lengte");
-    for (const char* naam : {"AftrektalDisplay", "AftrekkerDisplay"})
-        for (int n = 1; n <= 11; ++n)
-            QTest::addRow("%s/%d", naam, n) << n;
-}
-
-// The k-th character from the right of a number stands over the answer box of
-// column 12 - k: a "1" put in place of a "0" there changes exactly the pixels
-// that the same change changes in a cell starting at that box's left edge.
-void TstIndeling::kolommen() {
-    QFETCH(int, lengte);
-    auto* label = qobject_cast<QLabel*>(v->zoek(QString(QTest::currentDataTag()).section('/', 0, 0)));
-
-    QImage cel0(72, 60, QImage::Format_RGB32), cel1(72, 60, QImage::Format_RGB32);
-    for (auto [beeld, teken] : {std::pair{&cel0, "0"}, std::pair{&cel1, "1"}}) {
-        beeld->fill(Qt::white);
-        QPainter p(beeld);
-        p.setFont(label->font());
-        p.setPen(Qt::black);
-        p.drawText(QPoint(24, QFontMetrics(label->font()).ascent()), teken);
-    }
-    const auto [inktLinks, inktRechts] = Verschil(cel0, cel1);
-    QVERIFY(inktRechts >= inktLinks);
-
-    const QString nullen(lengte, '0');
-    const QImage basis = Teken(label, nullen);
-    for (int k = 1; k <= lengte; ++k) {
-        QString tekst = nullen;
-        tekst[lengte - k] = '1';
-        const auto [links, rechts] = Verschil(basis, Teken(label, tekst));
-        const int vak = v->zoek(QStringLiteral("Tot%1").arg(12 - k))->x();
-        QCOMPARE(label->x() + links, vak + inktLinks - 24);
-        QCOMPARE(label->x() + rechts, vak + inktRechts - 24);
-    }
-}
-
-namespace {
-struct Bewegingen : QObject {
-    QHash<QObject*, int> aantal;
-    bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::MouseMove)
-            ++aantal[o];
-        return false;
-    }
-};
-}  // namespace
-
-// A move over a control reaches that control (labels included) and not its
-// container; a container hears it only where no child lies.
-void TstIndeling::muisBewegingBlijftBijControl() {
-    v->w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&v->w));
-    const auto& u = v->ui;
-    Bewegingen teller;
-    for (QWidget* w : std::initializer_list<QWidget*>{&v->w, u.Panel1, u.lblTotaal, u.Instellingen, u.Label1, u.Help})
-        w->installEventFilter(&teller);
-
-    QTest::mouseMove(u.lblTotaal, QPoint(10, 10));
-    QTest::mouseMove(u.Label1, QPoint(5, 5));
-    QTest::mouseMove(u.Help, QPoint(100, 60));
-    QCOMPARE(teller.aantal.value(u.lblTotaal), 1);
-    QCOMPARE(teller.aantal.value(u.Label1), 1);
-    QCOMPARE(teller.aantal.value(u.Panel1), 0);
-    QCOMPARE(teller.aantal.value(u.Instellingen), 0);
-    QCOMPARE(teller.aantal.value(&v->w), 0);
-
-    QTest::mouseMove(u.Panel1, QPoint(20, 20));
-    QTest::mouseMove(u.Instellingen, QPoint(600, 60));
-    QTest::mouseMove(&v->w, QPoint(10, 300));
-    QCOMPARE(teller.aantal.value(u.Panel1), 1);
-    QCOMPARE(teller.aantal.value(u.Instellingen), 1);
-    QCOMPARE(teller.aantal.value(&v->w), 1);
 }
 
 QTEST_MAIN(TstIndeling)

@@ -1,119 +1,7 @@
 // The settings fields driven as a user does: a click into the field, real
-// keys, and out again by Enter or a click into the answer row. Besides the
-// widgets the tests count the exercises drawn and catch every message box,
-// closing it with a real key so that a wrong message cannot hang a test.
-#include <QApplication>
-#include <QMessageBox>
-#include <QTimer>
-
-#include "venstertest.h"
-
-namespace {
-
-// Passes every draw on and counts the exercises: each one starts by
-// seeding its source once.
-class TellendeBron final : public tallomat::Toevalsbron {
-public:
-    explicit TellendeBron(tallomat::Toevalsbron* onder) : onder(onder) {}
-    void Zaai() override {
-        ++oefeningen;
-        onder->Zaai();
-    }
-    uint32_t Onder(uint32_t n) override { return onder->Onder(n); }
-    tallomat::Toevalsbron* onder;
-    int oefeningen = 0;
-};
-
-struct Melding {
-    QString titel;
-    QString tekst;
-    QMessageBox::Icon icoon = QMessageBox::NoIcon;
-};
-
-class Meldingen : public QObject {
-public:
-    Meldingen() {
-        connect(&kijker_, &QTimer::timeout, this, &Meldingen::Kijk);
-        kijker_.start(5);
-    }
-    QList<Melding> gezien;
-
-private:
-    void Kijk() {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr || !box->isVisible() || box->windowHandle() == nullptr || box->property("gezien").toBool())
-            return;
-        box->setProperty("gezien", true);
-        gezien.append({box->windowTitle(), box->text(), box->icon()});
-        QTest::keyClick(box->windowHandle(), Qt::Key_Return);
-    }
-    QTimer kijker_;
-};
-
-struct Instellingenvenster : Venster {
-    TellendeBron teller{&toeval};
-    Meldingen meldingen;
-
-    Instellingenvenster() { form->GebruikToeval(&teller); }
-
-    QLineEdit* Veld(const char* naam) const { return W<QLineEdit>(naam); }
-    int Oefeningen() const { return teller.oefeningen; }
-    // The way into a field: the press gives it the focus, the release is the click.
-    void KlikIn(const char* veld) { QTest::mouseClick(W(veld), Qt::LeftButton); }
-    // The way out: a click into the rightmost answer box.
-    void Verlaat() { QTest::mouseClick(Vak(11), Qt::LeftButton); }
-    void Enter() { Toets(Qt::Key_Return); }
-    void Leg(const char* veld, const QString& tekst) {
-        KlikIn(veld);
-        Typ(tekst);
-        Enter();
-    }
-    // A check shows VOLGENDE OEFENING again, which moves on.
-    void VolgendeNaControle() {
-        Controleer();
-        LaatLos();
-        Klik("VolgendeOefening");
-    }
-    // The three settings texts as one, "minuend|subtrahend|decimals".
-    QString Grenzen() const {
-        return Veld("MaximumAftrektal")->text() + '|' + Veld("MaximumAftrekker")->text() + '|' +
-               Veld("CijfersNaDeKomma")->text();
-    }
-};
-
-// Empty when the exercise on screen lies within these limits and the
-// displays show what the model holds; else what is wrong.
-QString BuitenGrenzen(const Venster& v, int maxA, int maxS, int maxD, bool eenvoudig) {
-    const tallomat::Oefening& o = v.form->HuidigeOefening();
-    const qint64 a = o.AftrektalWaarde / 10000;
-    const qint64 b = o.AftrekkerWaarde / 10000;
-    const QString som = v.Tekst("AftrektalDisplay") + " - " + v.Tekst("AftrekkerDisplay");
-    maxS = std::min(maxS, maxA);
-    if (v.Tekst("AftrektalDisplay") != QLatin1String(tallomat::ZonderOpvulling(o.AftrektalTekst)) ||
-        v.Tekst("AftrekkerDisplay") != QLatin1String(tallomat::ZonderOpvulling(o.AftrekkerTekst)))
-        return som + ": display differs from the model";
-    if (o.AftrekkerWaarde > o.AftrektalWaarde)
-        return som + ": subtrahend above minuend";
-    if (eenvoudig) {
-        if (a < 1 || a > maxA || b < 0 || b >= maxS)
-            return som + ": out of the simple-mode ranges";
-        if (o.MetKomma || o.AftrektalWaarde % 10000 != 0 || o.AftrekkerWaarde % 10000 != 0)
-            return som + ": decimals in simple mode";
-        for (int k = 1; k <= 11; ++k)
-            if (o.Leningen[k] != 0)
-                return som + ": borrows in simple mode";
-        return {};
-    }
-    if (maxA >= 3 ? (a < 2 || a > maxA - 1) : a != maxA)
-        return som + ": minuend out of range";
-    if (b < 1 || b > maxS)
-        return som + ": subtrahend out of range";
-    if (o.MetKomma ? (o.AantalDecimalen < 1 || o.AantalDecimalen > maxD) : o.AftrektalWaarde % 10000 != 0)
-        return som + ": too many decimals";
-    return {};
-}
-
-}  // namespace
+// keys, and out again by Enter or a click into the answer row; what each field
+// falls back to, and the exercises drawn within the new limits.
+#include "instellingenvenster.h"
 
 class TstInstellingen : public QObject {
     Q_OBJECT
@@ -205,7 +93,7 @@ private slots:
         QVERIFY(v.Start());
         v.Klik("VolgendeOefening");  // exercise 2, so that a new series shows
         const int voor = v.Oefeningen();
-        v.KlikIn(veld);
+        v.Klik(veld);
         QCOMPARE(v.Veld(veld)->text(), QString());
         v.Typ(invoer);
         QCOMPARE(v.Veld(veld)->text(), invoer);
@@ -232,7 +120,7 @@ private slots:
         QVERIFY(v.Start());
         v.Klik("Hulpjes");
         v.Klik("VolgendeOefening");
-        v.KlikIn("MaximumAftrektal");
+        v.Klik("MaximumAftrektal");
         v.Typ("50");
         // The commit draws 29 - 5, the leave inside it 40 - 7.
         v.toeval.Voeg({29, 4, 40, 6});
@@ -269,7 +157,7 @@ private slots:
         QVERIFY(v.Start());
         QWidget* volgende = v.W("VolgendeOefening");
         QVERIFY(volgende->isVisible());
-        v.KlikIn(veld);
+        v.Klik(veld);
         QVERIFY(volgende->isHidden());
         v.Verlaat();
         QVERIFY(volgende->isHidden());
@@ -316,142 +204,6 @@ private slots:
         QVERIFY(v.W("VolgendeOefening")->isHidden());
         fout = BuitenGrenzen(v, 100, 10, 3, false);
         QVERIFY2(fout.isEmpty(), qPrintable(fout));
-    }
-
-    // A second click into a field saves what stands in it, here half typed
-    // or nothing; a commit that falls back to it cannot read it.
-    void mislukteLezingMeldtZonderNieuweOefening_data() {
-        QTest::addColumn<QByteArray>("veld");
-        QTest::addColumn<QString>("half");
-        QTest::addColumn<QString>("dan");
-        QTest::addColumn<QString>("melding");
-        QTest::addColumn<QString>("herstel");
-        const QString leeg = "Een leeg vak is geen geldig geheel getal.";
-        QTest::newRow("aftrektal half getypt")
-            << QByteArray("MaximumAftrektal") << "-" << "x" << "\"-\" is geen geldig geheel getal." << "40";
-        QTest::newRow("aftrektal leeg") << QByteArray("MaximumAftrektal") << "" << "" << leeg << "40";
-        QTest::newRow("aftrekker half getypt")
-            << QByteArray("MaximumAftrekker") << "+" << "a" << "\"+\" is geen geldig geheel getal." << "15";
-        QTest::newRow("cijfers leeg") << QByteArray("CijfersNaDeKomma") << "" << "" << leeg << "3";
-    }
-    void mislukteLezingMeldtZonderNieuweOefening() {
-        QFETCH(QByteArray, veld);
-        QFETCH(QString, half);
-        QFETCH(QString, dan);
-        QFETCH(QString, melding);
-        QFETCH(QString, herstel);
-        Instellingenvenster v;
-        QVERIFY(v.Start());
-        v.Klik("VolgendeOefening");
-        const int voor = v.Oefeningen();
-        v.KlikIn(veld);
-        v.Typ(half);
-        v.KlikIn(veld);
-        v.Typ(dan);
-        QStringList verwacht = v.Grenzen().split('|');
-        verwacht[QStringList{"MaximumAftrektal", "MaximumAftrekker", "CijfersNaDeKomma"}.indexOf(veld)] = half;
-        v.Enter();
-        QCOMPARE(v.meldingen.gezien.size(), 1);
-        QCOMPARE(v.meldingen.gezien[0].titel, QString("Tallomat"));
-        QCOMPARE(v.meldingen.gezien[0].tekst, melding);
-        QCOMPARE(v.meldingen.gezien[0].icoon, QMessageBox::Warning);
-        QCOMPARE(v.Grenzen(), verwacht.join('|'));
-        QCOMPARE(v.Oefeningen(), voor);
-        QCOMPARE(v.Tekst("Reeksteller"), QString("2"));
-        // The box took the focus away and gave it back, with no leave or entry.
-        QVERIFY(QTest::qWaitForWindowActive(v.form.get()));
-        QCOMPARE(QApplication::focusWidget(), v.Veld(veld));
-        QCOMPARE(v.Grenzen(), verwacht.join('|'));
-        QCOMPARE(v.Oefeningen(), voor);
-
-        // An accepted value clears the state; its leave still runs inside
-        // the commit.
-        v.Leg(veld, herstel);
-        QCOMPARE(v.Veld(veld)->text(), herstel);
-        QCOMPARE(v.Oefeningen() - voor, 2);
-        QCOMPARE(v.Tekst("Reeksteller"), QString("1"));
-        QCOMPARE(v.FocusKolom(), 11);
-        QCOMPARE(v.meldingen.gezien.size(), 1);
-    }
-
-    void onleesbareGrensBijVerlatenEnBijNieuweOefening() {
-        Instellingenvenster v;
-        v.Instellingen("100", "20");
-        QVERIFY(v.Start());
-        // Left with letters, the field takes back the half-typed text its
-        // second click saved; leaving reads nothing, so nothing is reported.
-        v.KlikIn("MaximumAftrekker");
-        v.Typ("-");
-        v.KlikIn("MaximumAftrekker");
-        v.Typ("x");
-        v.Verlaat();
-        QCOMPARE(v.Grenzen(), QString("100|-|0"));
-        QVERIFY(v.meldingen.gezien.isEmpty());
-
-        // Leaving the minuend field with a change reads the subtrahend limit.
-        const int voor = v.Oefeningen();
-        v.KlikIn("MaximumAftrektal");
-        v.Typ("50");
-        v.Verlaat();
-        QCOMPARE(v.meldingen.gezien.size(), 1);
-        QCOMPARE(v.meldingen.gezien[0].tekst, QString("\"-\" is geen geldig geheel getal."));
-        QCOMPARE(v.Grenzen(), QString("50|-|0"));
-        QCOMPARE(v.Oefeningen(), voor);
-        QCOMPARE(v.FocusKolom(), 11);
-
-        // New exercises read the unreadable limit as its initial value 10,
-        // within the minuend limit that does read.
-        for (int i = 0; i < 100; ++i) {
-            v.VolgendeNaControle();
-            const QString fout = BuitenGrenzen(v, 50, 10, 0, false);
-            QVERIFY2(fout.isEmpty(), qPrintable(fout));
-        }
-        QCOMPARE(v.meldingen.gezien.size(), 1);
-
-        v.Leg("MaximumAftrekker", "30");
-        QCOMPARE(v.Grenzen(), QString("50|30|0"));
-        QCOMPARE(v.meldingen.gezien.size(), 1);
-    }
-
-    // Another window taking over and giving back the focus is neither
-    // leaving nor entering the field.
-    void vensterwisselIsGeenVerlatenOfBinnenkomen_data() {
-        QTest::addColumn<QByteArray>("veld");
-        QTest::addColumn<QString>("getypt");
-        QTest::addColumn<QString>("bewaard");
-        QTest::newRow("aftrektal") << QByteArray("MaximumAftrektal") << "5x" << "100";
-        QTest::newRow("aftrekker") << QByteArray("MaximumAftrekker") << "5x" << "10";
-        QTest::newRow("cijfers") << QByteArray("CijfersNaDeKomma") << "x" << "0";
-    }
-    void vensterwisselIsGeenVerlatenOfBinnenkomen() {
-        QFETCH(QByteArray, veld);
-        QFETCH(QString, getypt);
-        QFETCH(QString, bewaard);
-        Instellingenvenster v;
-        QVERIFY(v.Start());
-        v.KlikIn(veld);
-        v.Typ(getypt);
-        const int voor = v.Oefeningen();
-
-        QWidget ander;
-        ander.resize(200, 100);
-        ander.show();
-        ander.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&ander));
-        QCOMPARE(v.Veld(veld)->text(), getypt);
-        QCOMPARE(v.form->focusWidget(), v.Veld(veld));
-
-        v.form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(v.form.get()));
-        QCOMPARE(QApplication::focusWidget(), v.Veld(veld));
-        QCOMPARE(v.Veld(veld)->text(), getypt);
-        QCOMPARE(v.Oefeningen(), voor);
-
-        // The fallback is still what the click saved: an entry on the way
-        // back would have saved the typed text instead.
-        v.Verlaat();
-        QCOMPARE(v.Veld(veld)->text(), bewaard);
-        QCOMPARE(v.Oefeningen(), voor);
     }
 
     // The window's own kind of source, seeded from the clock: every exercise

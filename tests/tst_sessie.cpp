@@ -1,71 +1,9 @@
 // The timed session driven with real clicks and keys and a clock of the
-// test's own: START, the countdown, the results, RESET and the minutes field.
-#include <QApplication>
-#include <QMessageBox>
-#include <QTimer>
-
+// test's own: START, the countdown, the results, RESET and Esc.
 #include "session/klokregels.h"
-#include "venstertest.h"
+#include "sessievenster.h"
 
 namespace {
-
-class TestKlok final : public Klok {
-public:
-    QDateTime nu{QDate(2026, 3, 2), QTime(10, 0, 0)};
-    QDateTime Nu() const override { return nu; }
-};
-
-// The window with the test's clock; the test gives the ticks itself.
-struct Sessie : Venster {
-    TestKlok klok;
-    Sessie() { form->GebruikKlok(&klok); }
-
-    QLineEdit* Minuten() const { return W<QLineEdit>("TimerMinuten"); }
-    void KlikMinuten() { QTest::mouseClick(Minuten(), Qt::LeftButton); }
-    // A click routed as the platform delivers it: to whatever lies at that
-    // point of the window, enabled or not.
-    void KlikOp(const char* naam) {
-        QWidget* w = W(naam);
-        QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, w->mapTo(form.get(), w->rect().center()));
-    }
-    // Leaves the minutes field the way a pupil does: with a click elsewhere.
-    void VerlaatMinuten() { QTest::mouseClick(Vak(11), Qt::LeftButton); }
-    void ZetMinuten(const QString& tekst) {
-        KlikMinuten();
-        Typ(tekst);
-        VerlaatMinuten();
-    }
-    // Starts a session and takes the real timer out of the way once it is
-    // seen running, so only the test's ticks count.
-    bool StartSessie() {
-        Klik("Startknop");
-        QTimer& t = form->Timer1();
-        if (!t.isActive())
-            return false;
-        if (!geparkeerd && (t.interval() != 1000 || t.timerType() != Qt::PreciseTimer))
-            return false;
-        t.setInterval(24 * 3600 * 1000);
-        geparkeerd = true;
-        return true;
-    }
-    bool geparkeerd = false;
-    void TikNa(qint64 ms) {
-        klok.nu = klok.nu.addMSecs(ms);
-        form->Tik();
-    }
-    void BeantwoordGoed() {
-        QString tekst = QString::number(form->HuidigeOefening().VerschilWaarde / 10000);
-        std::reverse(tekst.begin(), tekst.end());
-        Typ(tekst);
-    }
-    void BeantwoordFout() { Typ("x"); }
-    void Volgende() {
-        Controleer();
-        LaatLos();
-        Klik("VolgendeOefening");
-    }
-    bool Verborgen(const char* naam) const { return W(naam)->isHidden(); }
-};
 
 QString Rest(qint64 ms) { return tallomat::KlokTekst(ms, QLocale::system()); }
 
@@ -73,32 +11,6 @@ QString Rest(qint64 ms) { return tallomat::KlokTekst(ms, QLocale::system()); }
 
 class TstSessie : public QObject {
     Q_OBJECT
-
-    // Running: clock and RESET shown, START hidden, the settings locked.
-    static void VerwachtLopend(const Sessie& s) {
-        QVERIFY(s.form->HuidigeKlokLoopt());
-        QVERIFY(!s.Verborgen("KlokVenster"));
-        QVERIFY(!s.Verborgen("OKKnop1"));
-        QVERIFY(s.Verborgen("Startknop"));
-        QVERIFY(s.Verborgen("Panel3"));
-        QVERIFY(!s.W("Instellingen")->isEnabled());
-        QVERIFY(s.W("Panel1")->isEnabled());
-    }
-    // Back to untimed: as after start-up, with a fresh series.
-    static void VerwachtOngetimed(const Sessie& s) {
-        QVERIFY(s.Verborgen("KlokVenster"));
-        QVERIFY(s.Verborgen("OKKnop1"));
-        QVERIFY(s.Verborgen("Startknop"));
-        QVERIFY(s.Verborgen("Panel3"));
-        QVERIFY(!s.Verborgen("Kontroleer"));
-        QVERIFY(s.W("Instellingen")->isEnabled());
-        QVERIFY(s.W("Panel1")->isEnabled());
-        QCOMPARE(s.Minuten()->text(), QString("0"));
-        QCOMPARE(s.Tekst("Reeksteller"), QString("1"));
-        QCOMPARE(s.Tekst("Label6"), QString("0"));
-        QCOMPARE(s.Tekst("Label8"), QString("1"));
-        QCOMPARE(s.FocusKolom(), 11);
-    }
 
 private slots:
     void startMetEenMinuutEnAftellen() {
@@ -110,7 +22,7 @@ private slots:
         QVERIFY(s.Verborgen("Startknop"));
         s.ZetMinuten("1");
         QVERIFY(!s.Verborgen("Startknop"));
-        s.Volgende();
+        s.VolgendeNaControle();
         QCOMPARE(s.Tekst("Reeksteller"), QString("2"));
 
         QVERIFY(s.StartSessie());
@@ -165,7 +77,7 @@ private slots:
         QVERIFY(s.StartSessie());
         for (bool goed : voltooid) {
             goed ? s.BeantwoordGoed() : s.BeantwoordFout();
-            s.Volgende();
+            s.VolgendeNaControle();
             s.TikNa(1000);
         }
         s.BeantwoordGoed();
@@ -197,7 +109,7 @@ private slots:
         s.ZetMinuten("1");
         QVERIFY(s.StartSessie());
         s.BeantwoordFout();
-        s.Volgende();
+        s.VolgendeNaControle();
         s.TikNa(10'000);
         metEsc ? s.Toets(Qt::Key_Escape) : s.Klik("OKKnop1");
         VerwachtOngetimed(s);
@@ -236,7 +148,7 @@ private slots:
         Sessie s;
         QVERIFY(s.Start());
         s.ZetMinuten("3");
-        s.Volgende();
+        s.VolgendeNaControle();
         const QString aftrektal = s.Tekst("AftrektalDisplay");
         s.Toets(Qt::Key_Escape);
         QCOMPARE(s.Tekst("Reeksteller"), QString("2"));
@@ -302,120 +214,6 @@ private slots:
         s.TikNa(1);
         QVERIFY(!s.Verborgen("Panel3"));
         QCOMPARE(s.Tekst("Label49"), QString("0"));
-    }
-
-    void minutenveld_data() {
-        QTest::addColumn<QString>("invoer");
-        QTest::addColumn<bool>("metEnter");  // else left with a click elsewhere
-        QTest::addColumn<QString>("veld");
-        QTest::addColumn<bool>("start");
-        QTest::addColumn<bool>("nieuweReeks");
-        // Before each row the field holds 5 (START shown) and the series is at 2.
-        QTest::newRow("5") << "5" << false << "5" << true << true;
-        QTest::newRow("7 met blanco's") << " 7 " << false << "7" << true << true;
-        QTest::newRow("0") << "0" << false << "0" << false << true;
-        QTest::newRow("-3") << "-3" << false << "-3" << false << true;
-        QTest::newRow("leeg") << "" << false << "0" << false << true;
-        QTest::newRow("alleen blanco's") << "   " << false << "5" << true << false;
-        QTest::newRow("letters") << "abc" << false << "5" << true << false;
-        QTest::newRow("2,5") << "2,5" << false << "5" << true << false;
-        QTest::newRow("exponent") << "1e1" << false << "5" << true << false;
-        QTest::newRow("Enter 7") << "7" << true << "7" << true << true;
-        QTest::newRow("Enter 0") << "0" << true << "0" << false << true;
-        QTest::newRow("Enter -3") << "-3" << true << "-3" << false << true;
-        QTest::newRow("Enter letters") << "abc" << true << "5" << true << true;
-        QTest::newRow("Enter 2,5") << "2,5" << true << "5" << true << true;
-        QTest::newRow("Enter leeg") << "" << true << "5" << true << true;
-    }
-    void minutenveld() {
-        QFETCH(QString, invoer);
-        QFETCH(bool, metEnter);
-        QFETCH(QString, veld);
-        QFETCH(bool, start);
-        QFETCH(bool, nieuweReeks);
-        Sessie s;
-        QVERIFY(s.Start());
-        s.ZetMinuten("5");
-        QVERIFY(!s.Verborgen("Startknop"));
-        s.Volgende();
-        QCOMPARE(s.Tekst("Reeksteller"), QString("2"));
-        s.Controleer();
-        s.LaatLos();
-        QVERIFY(!s.Verborgen("VolgendeOefening"));
-
-        s.KlikMinuten();
-        QCOMPARE(s.Focus(), s.Minuten());
-        QVERIFY(s.Minuten()->text().isEmpty());
-        QVERIFY(s.Verborgen("VolgendeOefening"));
-        s.Typ(invoer);
-        metEnter ? s.Toets(Qt::Key_Return) : s.VerlaatMinuten();
-        QCOMPARE(s.Minuten()->text(), veld);
-        QCOMPARE(!s.Verborgen("Startknop"), start);
-        QCOMPARE(s.Tekst("Reeksteller"), QString(nieuweReeks ? "1" : "2"));
-        QCOMPARE(s.FocusKolom(), 11);
-        QVERIFY(!s.form->HuidigeKlokLoopt());
-    }
-
-    // A click from another settings field into the minutes field: that
-    // field's leave steps draw and move the focus to the answer row before
-    // the minutes field was entered, so it must not run leave steps of its
-    // own (they would draw once more).
-    void minutenveldDatNietBinnenkwamWordtNietVerlaten() {
-        Sessie s;
-        QVERIFY(s.Start());
-        s.KlikOp("MaximumAftrektal");
-        s.Typ("50");
-        s.toeval.Voeg({30, 4});  // 30 - 5
-        s.KlikOp("TimerMinuten");
-        QCOMPARE(s.W<QLineEdit>("MaximumAftrektal")->text(), QString("50"));
-        QCOMPARE(s.Tekst("AftrektalDisplay"), QString("30"));
-        QCOMPARE(s.Tekst("AftrekkerDisplay"), QString("5"));
-        QCOMPARE(s.Focus(), s.Minuten());
-        QVERIFY(s.Minuten()->text().isEmpty());
-        QVERIFY(s.Verborgen("VolgendeOefening"));
-        s.Typ("2");
-        s.VerlaatMinuten();
-        QVERIFY(!s.Verborgen("Startknop"));
-    }
-
-    // Two clicks into the field save what the first left in it: nothing. A
-    // rejected entry then brings that back and START cannot read it.
-    void startMetOnleesbareMinuten() {
-        Sessie s;
-        QVERIFY(s.Start());
-        s.ZetMinuten("5");
-        s.KlikMinuten();
-        s.KlikMinuten();
-        s.Typ("ab");
-        s.VerlaatMinuten();
-        QCOMPARE(s.Minuten()->text(), QString());
-        QVERIFY(!s.Verborgen("Startknop"));
-        s.Volgende();
-
-        QString melding;
-        QTimer sluit;
-        QObject::connect(&sluit, &QTimer::timeout, [&] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                melding = box->text();
-                box->accept();
-            }
-        });
-        sluit.start(10);
-        s.Klik("Startknop");
-        sluit.stop();
-        QVERIFY(!melding.isEmpty());
-        QVERIFY(!s.form->HuidigeKlokLoopt());
-        QVERIFY(!s.Verborgen("Startknop"));
-        QVERIFY(s.Verborgen("KlokVenster"));
-        QVERIFY(s.Verborgen("OKKnop1"));
-        QVERIFY(s.W("Instellingen")->isEnabled());
-        // START drew its exercise and series before the reading failed.
-        QCOMPARE(s.Tekst("Reeksteller"), QString("1"));
-
-        // An accepted entry clears the state.
-        s.ZetMinuten("1");
-        QVERIFY(s.StartSessie());
-        VerwachtLopend(s);
     }
 };
 

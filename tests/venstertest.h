@@ -111,6 +111,15 @@ struct Venster {
         QTest::mouseRelease(W("Kontroleer"), knop);
     }
     void Klik(const char* naam, Qt::MouseButton knop = Qt::LeftButton) { QTest::mouseClick(W(naam), knop); }
+    // Leaves a settings field the way a pupil does: with a click into the
+    // rightmost answer box.
+    void Verlaat() { QTest::mouseClick(Vak(11), Qt::LeftButton); }
+    // A check shows VOLGENDE OEFENING again, which moves on.
+    void VolgendeNaControle() {
+        Controleer();
+        LaatLos();
+        Klik("VolgendeOefening");
+    }
 };
 
 inline const QColor Wit(255, 255, 255);
