@@ -9,6 +9,7 @@
 #include "app/beschrijving.h"
 #include "entry/antwoordvak.h"
 #include "resources/glyph.h"
+#include "resources/icoon.h"
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     ui.setupUi(this);
@@ -39,14 +40,14 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
 TForm1::~TForm1() = default;
 
 void TForm1::ZetPlaatjes() {
-    const QIcon portret(QStringLiteral(":/plaatjes/tallomat.ico"));
+    const QIcon portret = tallomat::LeesIcoon(QStringLiteral(":/plaatjes/tallomat.ico"));
     setWindowIcon(portret);
     const QPixmap klein = portret.pixmap(QSize(32, 32));
     for (QLabel* plaatje : {ui.Image1, ui.Image2}) {
         plaatje->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         plaatje->setPixmap(klein);
     }
-    ui.Image4->setPixmap(QPixmap(QStringLiteral(":/plaatjes/stop.bmp")));
+    ui.Image4->setPixmap(QPixmap(QStringLiteral(":/plaatjes/stop_getoond.bmp")));
     ui.OKKnop->setIcon(tallomat::GlyphIcoon(QImage(QStringLiteral(":/plaatjes/ok.bmp"))));
     ui.OKKnop->setIconSize(QSize(18, 18));
 }

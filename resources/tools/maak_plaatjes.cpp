@@ -102,13 +102,21 @@ int main(int argc, char** argv) {
 
         const QImage stop = MetPalet(TekenStopbord(LaadLetter()), 16, {StopHoek, StopRood, StopWit}, IndexNul::Gewoon);
         SchrijfBmp(stop, plaatjes.filePath("stop.bmp"), 4);
+        // The window shows the stop picture at 57 x 25 only. Scaling the
+        // 707 x 398 bitmap down at every start is most of what the pictures
+        // cost the start-up, so the shown size is made here, once, the way a
+        // scaled picture label would draw it.
+        const QImage getoond = QImage(plaatjes.filePath("stop.bmp"))
+                                   .convertToFormat(QImage::Format_RGB32)
+                                   .scaled(57, 25, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        SchrijfBmp(getoond, plaatjes.filePath("stop_getoond.bmp"), 24);
 
         const QImage vinkjes = TekenVinkjes();
         if (vinkjes.pixel(0, VinkjeMaat - 1) != VinkjeSleutel) Fout("the glyph strip's key pixel is covered");
         SchrijfBmp(vinkjes, plaatjes.filePath("ok.bmp"), 24);
 
         if (argumenten.size() == 3) SchrijfVoorbeelden(plaatjes.path(), argumenten[2]);
-        std::printf("written: %s/{tallomat.ico,stop.bmp,ok.bmp}\n", qPrintable(plaatjes.path()));
+        std::printf("written: %s/{tallomat.ico,stop.bmp,stop_getoond.bmp,ok.bmp}\n", qPrintable(plaatjes.path()));
     } catch (const std::exception& e) {
         std::fprintf(stderr, "maak_plaatjes: %s\n", e.what());
         return 1;
