@@ -5,8 +5,11 @@
 #include <QSignalSpy>
 #include <QTextEdit>
 #include <QTimer>
+#include <QToolTip>
+#include <QHelpEvent>
 #include <functional>
 
+#include "app/hinttijd.h"
 #include "venstertest.h"
 
 namespace {
@@ -93,6 +96,27 @@ class TstHulp : public QObject {
     }
 
 private slots:
+    // The program's tooltip filter shows a control's own tooltip, and only
+    // where one is listed.
+    void tooltipVanDeBediening() {
+        Venster v;
+        QVERIFY(v.Start());
+        HintTijd hintTijd;
+        qApp->installEventFilter(&hintTijd);
+        QWidget* reeksteller = v.W("Reeksteller");
+        QHelpEvent hint(QEvent::ToolTip, QPoint(2, 2), reeksteller->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(reeksteller, &hint);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), QString("Dit is het nummer van de oefening."));
+        QToolTip::hideText();
+        QTRY_VERIFY(!QToolTip::isVisible());
+        QHelpEvent geen(QEvent::ToolTip, QPoint(2, 2), v.W("Label36")->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(v.W("Label36"), &geen);
+        QTest::qWait(50);
+        QVERIFY(!QToolTip::isVisible());
+        qApp->removeEventFilter(&hintTijd);
+    }
+
     void bijStartLeeg() {
         Venster v;
         QVERIFY(v.Start());
