@@ -14,7 +14,8 @@ cmake --build --preset release --target tst_willekeur
 echo "seed $zaad, $aantal events"
 uitvoer=$(mktemp)
 trap 'rm -f "$uitvoer"' EXIT
-if QT_QPA_PLATFORM=offscreen TALLOMAT_ZAAD="$zaad" TALLOMAT_GEBEURTENISSEN="$aantal" \
+# Qt Test stops any test function after five minutes; a long run takes longer.
+if QTEST_FUNCTION_TIMEOUT=86400000 QT_QPA_PLATFORM=offscreen TALLOMAT_ZAAD="$zaad" TALLOMAT_GEBEURTENISSEN="$aantal" \
     build/release/tests/tst_willekeur -maxwarnings 0 willekeurigeGebeurtenissen >"$uitvoer" 2>&1; then
   grep -E '^QINFO' "$uitvoer" | sed 's/^QINFO *: *[^ ]* //'
   echo "seed $zaad: $aantal events, nothing broke"
