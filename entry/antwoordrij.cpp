@@ -131,8 +131,8 @@ void TForm1::HulpjesClick() {
 }
 
 void TForm1::VerlaatBehandeling(QWidget* oud) {
-    // Only the settings fields have leave behaviour; they dispatch it
-    // through their own event handling.
+    // Only the settings fields have leave behaviour; their dispatcher runs
+    // it as it would for a focus event from Qt.
     if (oud == nullptr)
         return;
     QFocusEvent uit(QEvent::FocusOut, Qt::OtherFocusReason);
