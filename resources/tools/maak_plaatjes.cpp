@@ -1,6 +1,7 @@
 // Draws the program's three pictures and writes them as the window embeds
 // them: plaatjes/tallomat.ico, plaatjes/stop.bmp and plaatjes/ok.bmp under the
-// resources directory. Each file is read back and checked before the run counts
+// resources directory, and the portrait once more as PNG files at the icon
+// theme's sizes (plaatjes/portret/NxN.png), each drawn at its own size. Each file is read back and checked before the run counts
 // as done; the output is the same from run to run, so it can be committed.
 //
 //   maak_plaatjes <resources directory> [<preview directory>]
@@ -48,6 +49,25 @@ void MaakIcoon(const QString& pad) {
     const QByteArray inhoud = IcoBestand(wareKleur + achtBits);
     if (!bestand.open(QIODevice::WriteOnly) || bestand.write(inhoud) != inhoud.size())
         Fout("cannot write " + pad);
+}
+
+// The desktop's icon theme and dense screens ask for the portrait at sizes the
+// icon file does not hold. Each is drawn at its size, never scaled from
+// another, so the large ones keep their detail.
+constexpr int ThemaMaten[] = {16, 22, 24, 32, 48, 64, 128, 256};
+
+void MaakThemaIconen(const QDir& plaatjes) {
+    const QString map = plaatjes.filePath(QStringLiteral("portret"));
+    if (!QDir().mkpath(map)) Fout("cannot make " + map);
+    for (int maat : ThemaMaten) {
+        const QString pad = QDir(map).filePath(QStringLiteral("%1x%1.png").arg(maat));
+        const QImage beeld = TekenPortret(maat);
+        if (!beeld.save(pad, "PNG")) Fout("cannot write " + pad);
+        const QImage terug(pad);
+        if (terug.size() != QSize(maat, maat) || terug.pixelColor(0, 0).alpha() != 0 ||
+            terug.pixelColor(maat / 2, maat / 2).alpha() != 255)
+            Fout(pad + " reads back wrong");
+    }
 }
 
 void ControleerIcoon(const QString& pad) {
@@ -99,6 +119,7 @@ int main(int argc, char** argv) {
 
         MaakIcoon(plaatjes.filePath("tallomat.ico"));
         ControleerIcoon(plaatjes.filePath("tallomat.ico"));
+        MaakThemaIconen(plaatjes);
 
         const QImage stop = MetPalet(TekenStopbord(LaadLetter()), 16, {StopHoek, StopRood, StopWit}, IndexNul::Gewoon);
         SchrijfBmp(stop, plaatjes.filePath("stop.bmp"), 4);
@@ -116,7 +137,7 @@ int main(int argc, char** argv) {
         SchrijfBmp(vinkjes, plaatjes.filePath("ok.bmp"), 24);
 
         if (argumenten.size() == 3) SchrijfVoorbeelden(plaatjes.path(), argumenten[2]);
-        std::printf("written: %s/{tallomat.ico,stop.bmp,stop_getoond.bmp,ok.bmp}\n", qPrintable(plaatjes.path()));
+        std::printf("written: %s/{tallomat.ico,portret/*.png,stop.bmp,stop_getoond.bmp,ok.bmp}\n", qPrintable(plaatjes.path()));
     } catch (const std::exception& e) {
         std::fprintf(stderr, "maak_plaatjes: %s\n", e.what());
         return 1;
