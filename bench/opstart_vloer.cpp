@@ -1,6 +1,7 @@
 // The floor for start-up: a window of 922 x 696 with as many plain widgets of
 // the same kinds as the real one, no fonts, pictures or behaviour of its own,
-// ending at its first painted frame.
+// ending at its first painted frame; with the argument --blijf it stays open
+// like the real program, for timing from outside.
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -9,6 +10,7 @@
 #include <QPushButton>
 #include <QTextEdit>
 #include <QToolButton>
+#include <cstring>
 
 #include "eerstebeeld.h"
 
@@ -26,7 +28,8 @@ void Maak(QWidget* ouder, int aantal, int& y) {
 }
 }  // namespace
 
-int main(int, char**) {
+int main(int aantal, char** argumenten) {
+    const bool blijf = aantal > 1 && std::strcmp(argumenten[1], "--blijf") == 0;
     int argc = 1;
     char naam[] = "vloer";
     char* argv[] = {naam, nullptr};
@@ -46,7 +49,8 @@ int main(int, char**) {
     Maak<QTextEdit>(&venster, 1, y);
 
     EersteBeeld eerste;
-    venster.installEventFilter(&eerste);
+    if (!blijf)
+        venster.installEventFilter(&eerste);
     venster.show();
     return toepassing.exec();
 }

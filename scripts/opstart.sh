@@ -1,42 +1,58 @@
 #!/usr/bin/env bash
-# Start-up of the real window against a floor of the same plain widgets, on a
-# bare X server (Xvfb, xcb): medians with hyperfine, peak resident memory with
-# /usr/bin/time -v, and the ratios Tallomat / floor.
-# Usage: scripts/opstart.sh [runs]   (default 30)
+# SPDX-License-Identifier: GPL-3.0-or-later
+# What a pupil waits for: from exec to the first frame the X server holds, the
+# real program (build/release/app/tallomat, as a user runs it) against a floor
+# window of the same plain widgets, on a bare X server (Xvfb, xcb, no window
+# manager). The two are started in turn, interleaved, each with a fresh HOME;
+# the medians, their ratios and the peak resident memory are printed.
+# Usage: scripts/opstart.sh [runs]   (default 25)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-runs=${1:-30}
+runs=${1:-25}
 
 scripts/setup.sh
 cmake --preset release >/dev/null
-cmake --build --preset release --target opstart_tallomat opstart_vloer
+cmake --build --preset release --target tallomat opstart_vloer beeldmeter >/dev/null
 
-scherm=:96
-Xvfb "$scherm" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+werk=$(mktemp -d)
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$werk/scherm" >/dev/null 2>&1 &
 xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null || true' EXIT
-for _ in $(seq 50); do xdpyinfo -display "$scherm" >/dev/null 2>&1 && break; sleep 0.1; done
-export DISPLAY=$scherm QT_QPA_PLATFORM=xcb
+trap 'kill "$xvfb" 2>/dev/null || true; rm -rf "$werk"' EXIT
+for _ in $(seq 100); do [ -s "$werk/scherm" ] && break; sleep 0.05; done
+export DISPLAY=":$(cat "$werk/scherm")" QT_QPA_PLATFORM=xcb
 
-bin=build/release/bench
-json=$(mktemp)
-hyperfine -N --warmup 3 --runs "$runs" --export-json "$json" \
-  -n tallomat "$bin/opstart_tallomat" -n vloer "$bin/opstart_vloer" >/dev/null
-
-piek() {  # median peak RSS in kB over 9 runs
-  for _ in $(seq 9); do
-    /usr/bin/time -v "$1" 2>&1 >/dev/null | awk '/Maximum resident set size/ {print $6}'
-  done | sort -n | sed -n 5p
+bin=build/release
+meet() {  # meet <label> <program> [args]: one start, appended to $werk/<label>
+  local label=$1 thuis
+  shift
+  thuis=$(mktemp -d "$werk/thuis.XXXXXX")
+  chmod 700 "$thuis"
+  HOME=$thuis XDG_RUNTIME_DIR=$thuis "$bin/bench/beeldmeter" "$@" >>"$werk/$label"
+  rm -rf "$thuis"
 }
-mt=$(piek "$bin/opstart_tallomat")
-mv=$(piek "$bin/opstart_vloer")
 
-python3 - "$json" "$mt" "$mv" <<'PY'
-import json, sys
-d = {r["command"]: r for r in json.load(open(sys.argv[1]))["results"]}
-t, v = d["tallomat"]["median"] * 1000, d["vloer"]["median"] * 1000
-mt, mv = int(sys.argv[2]), int(sys.argv[3])
-print(f"first frame, median: tallomat {t:.1f} ms, floor {v:.1f} ms, ratio {t / v:.3f}")
-print(f"peak RSS, median:    tallomat {mt / 1024:.1f} MB, floor {mv / 1024:.1f} MB, ratio {mt / mv:.3f}")
-PY
-rm -f "$json"
+meet opwarmen "$bin/app/tallomat"
+meet opwarmen "$bin/bench/opstart_vloer" --blijf
+for i in $(seq "$runs"); do
+  # Alternate who goes first, so a drift in the machine's load hits both alike.
+  if ((i % 2)); then
+    meet tallomat "$bin/app/tallomat"
+    meet vloer "$bin/bench/opstart_vloer" --blijf
+  else
+    meet vloer "$bin/bench/opstart_vloer" --blijf
+    meet tallomat "$bin/app/tallomat"
+  fi
+done
+
+mediaan() {  # mediaan <file> <column>
+  cut -d' ' -f"$2" "$1" | sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+awk -v n="$runs" \
+  -v tk="$(mediaan "$werk/tallomat" 1)" -v vk="$(mediaan "$werk/vloer" 1)" \
+  -v tb="$(mediaan "$werk/tallomat" 2)" -v vb="$(mediaan "$werk/vloer" 2)" \
+  -v tg="$(mediaan "$werk/tallomat" 3)" -v vg="$(mediaan "$werk/vloer" 3)" 'BEGIN {
+  printf "runs: %d of each, interleaved; medians from exec\n", n
+  printf "window mapped: tallomat %6.1f ms, floor %6.1f ms, ratio %.3f\n", tk, vk, tk / vk
+  printf "first frame:   tallomat %6.1f ms, floor %6.1f ms, ratio %.3f\n", tb, vb, tb / vb
+  printf "peak RSS:      tallomat %6.1f MB, floor %6.1f MB, ratio %.3f\n", tg / 1024, vg / 1024, tg / vg
+}'
