@@ -1,28 +1,11 @@
 #include "app/beschrijving.h"
 
 #include <QAbstractScrollArea>
+#include <QEvent>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QWidget>
 #include <QtGlobal>
-
-namespace {
-
-// Point sizes in the form are meant at 96 dots per inch.
-constexpr double PuntNaarPixel = 96.0 / 72.0;
-
-void ZetPixelgrootte(QWidget* w) {
-    if (!w->testAttribute(Qt::WA_SetFont))
-        return;
-    QFont lettertype = w->font();
-    const double punten = lettertype.pointSizeF();
-    if (punten <= 0)
-        return;  // already in pixels
-    lettertype.setPixelSize(qRound(punten * PuntNaarPixel));
-    w->setFont(lettertype);
-}
-
-}  // namespace
 
 void RegistreerLettertypen() {
     static const bool geregistreerd = [] {
@@ -41,22 +24,48 @@ void PasGrootteAan(QLabel* label) {
     label->move(rechtsVast ? oud.x() + oud.width() - label->width() : oud.x(), oud.y());
 }
 
+namespace {
+
+// Labels out of sight at start (on the information and results panels) fit
+// their text when they are first shown: measuring a text loads its font face,
+// and faces the first frame does not draw only slow the start down.
+class MaatBijTonen : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* bron, QEvent* e) override {
+        if (e->type() == QEvent::Show) {
+            bron->removeEventFilter(this);
+            PasGrootteAan(static_cast<QLabel*>(bron));
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
 void PasBeschrijvingToe(QWidget* venster) {
     RegistreerLettertypen();
 
     // Parents before children (findChildren walks depth-first, pre-order), so
-    // a child's own font is merged with its parent's final one.
+    // a container is hidden before its children are looked at.
     QList<QWidget*> alle{venster};
     alle += venster->findChildren<QWidget*>();
 
-    for (QWidget* w : alle)
-        ZetPixelgrootte(w);
-
+    MaatBijTonen* uitstel = nullptr;
     for (QWidget* w : alle) {
-        if (auto* label = qobject_cast<QLabel*>(w); label && label->property("autoGrootte").isValid())
-            PasGrootteAan(label);
         if (w->property("verborgen").toBool())
             w->hide();
+        if (auto* label = qobject_cast<QLabel*>(w); label && label->property("autoGrootte").isValid()) {
+            if (label->isVisibleTo(venster)) {
+                PasGrootteAan(label);
+            } else {
+                if (!uitstel)
+                    uitstel = new MaatBijTonen(venster);
+                label->installEventFilter(uitstel);
+            }
+        }
         w->setMouseTracking(true);
         w->setAttribute(Qt::WA_NoMousePropagation);
         if (auto* vlak = qobject_cast<QAbstractScrollArea*>(w); vlak && vlak->testAttribute(Qt::WA_SetCursor))

@@ -9,8 +9,6 @@ void RegistreerLettertypen();
 
 // Finishes what the form file cannot say by itself, for `venster` and every
 // widget in it:
-// - font sizes become pixel sizes (the form gives points at 96 dpi), so the
-//   layout does not change with the screen's resolution;
 // - widgets with the dynamic property `verborgen` set start hidden;
 // - labels with the dynamic property `autoGrootte` fit their text, keeping
 //   their left edge ("links") or their right edge ("rechts") in place;

@@ -12,6 +12,9 @@
 #include "resources/icoon.h"
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+    // Adding a font empties Qt's font caches; registering the grid font before
+    // any widget exists keeps the faces the form loads from being loaded twice.
+    RegistreerLettertypen();
     ui.setupUi(this);
     PasBeschrijvingToe(this);
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);

@@ -145,9 +145,13 @@ void TstIndelingRooster::focusZonderTab() {
 }
 
 // Labels that size themselves show their whole text; fixed ones are wide
-// enough for what they show at start and for typical run-time texts.
+// enough for what they show at start and for typical run-time texts. The
+// overlays are shown too: their labels fit their texts when they appear.
 void TstIndelingRooster::labelsPassenHunTekst() {
     const auto& u = v->ui;
+    v->w.show();
+    u.Info->show();
+    u.Panel3->show();
     for (QLabel* l : v->w.findChildren<QLabel*>()) {
         if (l->property("autoGrootte").isValid())
             QVERIFY2(l->size() == l->sizeHint(), qPrintable(l->objectName()));
