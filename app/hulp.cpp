@@ -99,6 +99,11 @@ bool IsLinkerKlik(QObject* bron, QEvent* e) {
 }  // namespace
 
 void TForm1::VerbindHulp() {
+    // The pane stays empty until the mouse first rests on a control, yet an
+    // empty document still measures its one line in its font. Measured in a
+    // face the window draws anyway, the pane's own face is not loaded before
+    // the first frame; the first help text brings it (ZetHulp).
+    ui.Help->document()->setDefaultFont(ui.Instellingen->font());
     for (auto it = TekstPerBediening().cbegin(); it != TekstPerBediening().cend(); ++it)
         if (QWidget* w = findChild<QWidget*>(it.key()))
             w->installEventFilter(this);
@@ -150,6 +155,8 @@ void TForm1::ZetHulp(const QString& tekst) {
                           ui.Help->horizontalScrollBar()->value() == 0;
     if (ongerept)
         return;
+    if (!tekst.isEmpty() && ui.Help->document()->defaultFont() != ui.Help->font())
+        ui.Help->document()->setDefaultFont(ui.Help->font());
     ui.Help->setPlainText(tekst);
     getoondeHulp_ = tekst;
 }

@@ -155,6 +155,8 @@ private slots:
         Beweeg(w);
         QCOMPARE(Regels(v), regels);
         QCOMPARE(Pane(v)->document()->blockCount(), regels.size());
+        // Laid out in the pane's own face, whatever the empty pane used.
+        QCOMPARE(Pane(v)->document()->defaultFont(), Pane(v)->font());
     }
 
     void kaleOndergrondMaaktLeeg_data() {
