@@ -5,10 +5,13 @@
 # window of the same plain widgets, on a bare X server (Xvfb, xcb, no window
 # manager). The two are started in turn, interleaved, each with a fresh HOME;
 # the medians, their ratios and the peak resident memory are printed.
-# Usage: scripts/opstart.sh [runs]   (default 25)
+# Usage: scripts/opstart.sh [runs] [program]
+#   runs: default 25; program: default build/release/app/tallomat (give the
+#   installed /usr/bin/tallomat to time the package's binary)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-25}
+programma=${2:-build/release/app/tallomat}
 
 scripts/setup.sh
 cmake --preset release >/dev/null
@@ -31,27 +34,27 @@ meet() {  # meet <label> <program> [args]: one start, appended to $werk/<label>
   rm -rf "$thuis"
 }
 
-meet opwarmen "$bin/app/tallomat"
+meet opwarmen "$programma"
 meet opwarmen "$bin/bench/opstart_vloer" --blijf
 for i in $(seq "$runs"); do
   # Alternate who goes first, so a drift in the machine's load hits both alike.
   if ((i % 2)); then
-    meet tallomat "$bin/app/tallomat"
+    meet tallomat "$programma"
     meet vloer "$bin/bench/opstart_vloer" --blijf
   else
     meet vloer "$bin/bench/opstart_vloer" --blijf
-    meet tallomat "$bin/app/tallomat"
+    meet tallomat "$programma"
   fi
 done
 
 mediaan() {  # mediaan <file> <column>
   cut -d' ' -f"$2" "$1" | sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
-awk -v n="$runs" \
+awk -v n="$runs" -v prog="$programma" \
   -v tk="$(mediaan "$werk/tallomat" 1)" -v vk="$(mediaan "$werk/vloer" 1)" \
   -v tb="$(mediaan "$werk/tallomat" 2)" -v vb="$(mediaan "$werk/vloer" 2)" \
   -v tg="$(mediaan "$werk/tallomat" 3)" -v vg="$(mediaan "$werk/vloer" 3)" 'BEGIN {
-  printf "runs: %d of each, interleaved; medians from exec\n", n
+  printf "%s against the floor, %d runs of each, interleaved; medians from exec\n", prog, n
   printf "window mapped: tallomat %6.1f ms, floor %6.1f ms, ratio %.3f\n", tk, vk, tk / vk
   printf "first frame:   tallomat %6.1f ms, floor %6.1f ms, ratio %.3f\n", tb, vb, tb / vb
   printf "peak RSS:      tallomat %6.1f MB, floor %6.1f MB, ratio %.3f\n", tg / 1024, vg / 1024, tg / vg
