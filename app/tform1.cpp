@@ -7,11 +7,13 @@
 #include <QScreen>
 
 #include "app/beschrijving.h"
+#include "app/vertalingen.h"
 #include "entry/antwoordvak.h"
 #include "resources/glyph.h"
 #include "resources/icoon.h"
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+    LaadQtVertalingen();
     ui.setupUi(this);
     PasBeschrijvingToe(this);
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);

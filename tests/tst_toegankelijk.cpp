@@ -2,7 +2,10 @@
 // What a screen reader hears of the window: the names and descriptions of the
 // controls, the verdict of a check in words, and Qt's own texts in Dutch.
 #include <QAccessible>
+#include <QApplication>
 #include <QMenu>
+#include <QTextEdit>
+#include <QTimer>
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
@@ -156,6 +159,43 @@ private slots:
         QVERIFY(Aangekondigd.contains(v.Focus()));
         for (int n = 1; n <= 11; ++n)
             QCOMPARE(Naam(v.Vak(n)), QStringLiteral("Verschil, kolom %1").arg(n));
+    }
+
+    // What Qt draws itself is Dutch too, whatever the system's language: the
+    // menu a right click opens on an answer box or on the help pane.
+    void qtsEigenTekstenNederlands_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QStringList>("menu");
+        QTest::newRow("antwoordvak") << "Tot11"
+                                     << QStringList{"&Ongedaan maken\tCtrl+Z", "Opnie&uw\tCtrl+Y", "Kni&ppen\tCtrl+X",
+                                                    "&Kopiëren\tCtrl+C", "P&lakken\tCtrl+V", "Verwijderen",
+                                                    "Alles selecteren\tCtrl+A"};
+        QTest::newRow("hulpvenster") << "Help" << QStringList{"&Kopiëren\tCtrl+C", "Alles selecteren\tCtrl+A"};
+    }
+    void qtsEigenTekstenNederlands() {
+        QFETCH(QString, control);
+        QFETCH(QStringList, menu);
+        Venster v;
+        QVERIFY(v.Start());
+        QWidget* w = v.W(control.toLatin1().constData());
+        if (auto* vlak = qobject_cast<QTextEdit*>(w)) {
+            vlak->setPlainText(QStringLiteral("Uitleg"));
+            w = vlak->viewport();
+        }
+        QStringList gezien;
+        QTimer kijker;
+        kijker.callOnTimeout([&] {
+            if (auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                for (QAction* a : open->actions())
+                    if (!a->isSeparator())
+                        gezien << a->text();
+                open->close();
+            }
+        });
+        kijker.start(10);
+        QTest::mouseClick(v.form->windowHandle(), Qt::RightButton, {}, w->mapTo(v.form.get(), QPoint(5, 5)));
+        QTRY_VERIFY(!gezien.isEmpty());
+        QCOMPARE(gezien, menu);
     }
 };
 
