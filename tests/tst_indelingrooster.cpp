@@ -31,11 +31,6 @@ std::pair<int, int> Verschil(const QImage& a, const QImage& b) {
     return {links, rechts};
 }
 
-QImage Teken(QLabel* label, const QString& tekst) {
-    label->setText(tekst);
-    return label->grab().toImage();
-}
-
 // The device-pixel columns in which two grabs of the same widget differ.
 std::pair<int, int> Verschil(QWidget* w, const std::function<void()>& wijzig) {
     const QImage voor = w->grab().toImage();
