@@ -6,6 +6,7 @@
 #include "app/tform1.h"
 #include "controle.h"
 #include "entry/antwoordvak.h"
+#include "entry/oordeelstem.h"
 
 void TForm1::ToonPunten() {
     ui.Label6->setText(QString::number(Punten));
@@ -57,11 +58,13 @@ void TForm1::ControleerOefening() {
 
 void TForm1::KontroleerMouseDown() {
     ControleerOefening();
+    ZegOordeel(vakken_, AntwoordGoed);
     FocusActieveKolom();
 }
 
 void TForm1::KontroleerMouseUp() {
     ZetAchtergrond(kleur::Wit);
+    ZegOordeel(vakken_, std::nullopt);
     FocusActieveKolom();
 }
 

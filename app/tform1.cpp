@@ -7,14 +7,18 @@
 #include <QScreen>
 
 #include "app/beschrijving.h"
+#include "app/vertalingen.h"
 #include "entry/antwoordvak.h"
 #include "resources/glyph.h"
 #include "resources/icoon.h"
+#include "resources/portretbeeld.h"
+#include "resources/stopbord.h"
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     // Adding a font empties Qt's font caches; registering the grid font before
     // any widget exists keeps the faces the form loads from being loaded twice.
     RegistreerLettertypen();
+    LaadQtVertalingen();
     ui.setupUi(this);
     PasBeschrijvingToe(this);
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -42,16 +46,20 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
 
 TForm1::~TForm1() = default;
 
+// Every picture is drawn at the screen's density; at ratio 1 only what the
+// window shows is read, the larger images not at all.
 void TForm1::ZetPlaatjes() {
-    const QIcon portret = tallomat::LeesIcoon(QStringLiteral(":/plaatjes/tallomat.ico"));
-    setWindowIcon(portret);
-    const QPixmap klein = portret.pixmap(QSize(32, 32));
+    const qreal ratio = devicePixelRatioF();
+    const QIcon icoon = tallomat::LeesIcoon(QStringLiteral(":/plaatjes/tallomat.ico"));
+    setWindowIcon(tallomat::VensterIcoon(icoon, ratio));
+    const QPixmap portret = tallomat::Portret(icoon, 32, ratio);
     for (QLabel* plaatje : {ui.Image1, ui.Image2}) {
         plaatje->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        plaatje->setPixmap(klein);
+        plaatje->setPixmap(portret);
     }
-    ui.Image4->setPixmap(QPixmap(QStringLiteral(":/plaatjes/stop_getoond.bmp")));
-    ui.OKKnop->setIcon(tallomat::GlyphIcoon(QImage(QStringLiteral(":/plaatjes/ok.bmp"))));
+    ui.Image4->setPixmap(tallomat::StopPlaatje(ui.Image4->size(), ratio));
+    ui.OKKnop->setIcon(tallomat::GlyphIcoon(QImage(QStringLiteral(":/plaatjes/ok.bmp")),
+                                            ratio > 1 ? QImage(QStringLiteral(":/plaatjes/ok@2x.bmp")) : QImage()));
     ui.OKKnop->setIconSize(QSize(18, 18));
 }
 

@@ -4,9 +4,11 @@
 
 namespace tallomat {
 
-QIcon GlyphIcoon(const QImage& strip) {
+namespace {
+
+void VoegToe(QIcon& icoon, const QImage& strip) {
     const int maat = strip.height();
-    if (strip.isNull() || strip.width() < maat) return {};
+    if (strip.isNull() || strip.width() < maat) return;
 
     QImage beeld = strip.convertToFormat(QImage::Format_ARGB32);
     const QRgb sleutel = qRgb(qRed(beeld.pixel(0, maat - 1)), qGreen(beeld.pixel(0, maat - 1)),
@@ -17,10 +19,18 @@ QIcon GlyphIcoon(const QImage& strip) {
             if (qRgb(qRed(rij[x]), qGreen(rij[x]), qBlue(rij[x])) == sleutel) rij[x] = qRgba(0, 0, 0, 0);
     }
 
-    QIcon icoon;
     icoon.addPixmap(QPixmap::fromImage(beeld.copy(0, 0, maat, maat)), QIcon::Normal);
     if (beeld.width() >= 2 * maat)
         icoon.addPixmap(QPixmap::fromImage(beeld.copy(maat, 0, maat, maat)), QIcon::Disabled);
+}
+
+}  // namespace
+
+QIcon GlyphIcoon(const QImage& strip, const QImage& dubbel) {
+    QIcon icoon;
+    VoegToe(icoon, strip);
+    if (!icoon.isNull())
+        VoegToe(icoon, dubbel);
     return icoon;
 }
 

@@ -13,7 +13,8 @@ namespace tallomat {
 // Disabled mode (without it, Qt derives a disabled look itself); any further
 // glyphs are ignored. Every pixel whose colour (alpha aside) equals that of
 // the bottom-left pixel becomes transparent. A strip that is empty or
-// narrower than it is high gives a null icon.
-QIcon GlyphIcoon(const QImage& strip);
+// narrower than it is high gives a null icon. `dubbel`, when given, is the
+// same strip drawn at twice the size, for screens of a higher density.
+QIcon GlyphIcoon(const QImage& strip, const QImage& dubbel = {});
 
 }  // namespace tallomat

@@ -5,8 +5,9 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev libfontconfig-dev libx11-dev
+  qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libgl-dev libfontconfig-dev libx11-dev
   libgtest-dev libbenchmark-dev
+  qt6-translations-l10n
   fonts-liberation2 fonts-dejavu-core
   xvfb xauth hyperfine time
   clang-14 libclang-rt-14-dev

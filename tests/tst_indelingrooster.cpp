@@ -10,7 +10,10 @@
 #include <QRegularExpression>
 #include <QTextEdit>
 #include <QtTest>
+#include <functional>
 #include <memory>
+
+#include "entry/antwoordregels.h"
 
 #include "indelingvenster.h"
 
@@ -28,9 +31,11 @@ std::pair<int, int> Verschil(const QImage& a, const QImage& b) {
     return {links, rechts};
 }
 
-QImage Teken(QLabel* label, const QString& tekst) {
-    label->setText(tekst);
-    return label->grab().toImage();
+// The device-pixel columns in which two grabs of the same widget differ.
+std::pair<int, int> Verschil(QWidget* w, const std::function<void()>& wijzig) {
+    const QImage voor = w->grab().toImage();
+    wijzig();
+    return Verschil(voor, w->grab().toImage());
 }
 
 struct Bewegingen : QObject {
@@ -64,6 +69,7 @@ private slots:
     void stapeling();
     void kolommen_data();
     void kolommen();
+    void hulpjesZoalsGetekend();
     void muisBewegingBlijftBijControl();
 };
 
@@ -249,32 +255,82 @@ void TstIndelingRooster::kolommen_data() {
 }
 
 // The k-th character from the right of a number stands over the answer box of
-// column 12 - k: a "1" put in place of a "0" there changes exactly the pixels
-// that the same change changes in a cell starting at that box's left edge.
+// column 12 - k, on a screen of any density: where a "1" (or a comma) put in
+// place of a "0" changes the label is where the same change changes a cell
+// that starts at the box's left edge as drawn. All in device pixels of one
+// grab of the panel, so the rounding of positions at fractional ratios counts
+// as it is drawn. A comma stands in the middle of the longer numbers.
 void TstIndelingRooster::kolommen() {
     QFETCH(int, lengte);
     auto* label = qobject_cast<QLabel*>(v->zoek(QString(QTest::currentDataTag()).section('/', 0, 0)));
+    QWidget* paneel = v->ui.Panel1;
+    const qreal ratio = paneel->devicePixelRatioF();
+    // A position between two device pixels is rounded one way for a fill and
+    // the other for text, so at fractional ratios the box and the cell may
+    // lie one device pixel apart; a drift across the columns still shows.
+    const qreal speling = ratio == std::floor(ratio) ? 0 : 1;
 
-    QImage cel0(72, 60, QImage::Format_RGB32), cel1(72, 60, QImage::Format_RGB32);
-    for (auto [beeld, teken] : {std::pair{&cel0, "0"}, std::pair{&cel1, "1"}}) {
-        beeld->fill(Qt::white);
-        QPainter p(beeld);
-        p.setFont(label->font());
-        p.setPen(Qt::black);
-        p.drawText(QPoint(24, QFontMetrics(label->font()).ascent()), teken);
-    }
-    const auto [inktLinks, inktRechts] = Verschil(cel0, cel1);
-    QVERIFY(inktRechts >= inktLinks);
-
-    const QString nullen(lengte, '0');
-    const QImage basis = Teken(label, nullen);
+    QString basis(lengte, '0');
+    if (lengte >= 2)
+        basis[lengte / 2] = ',';
+    label->setText(basis);
     for (int k = 1; k <= lengte; ++k) {
-        QString tekst = nullen;
-        tekst[lengte - k] = '1';
-        const auto [links, rechts] = Verschil(basis, Teken(label, tekst));
-        const int vak = v->zoek(QStringLiteral("Tot%1").arg(12 - k))->x();
-        QCOMPARE(label->x() + links, vak + inktLinks - 24);
-        QCOMPARE(label->x() + rechts, vak + inktRechts - 24);
+        const QChar voor = basis[lengte - k], na = voor == '0' ? QChar('1') : QChar('0');
+        // The change within a cell drawn at x = 24.
+        QImage cel[2];
+        for (int i = 0; i < 2; ++i) {
+            cel[i] = QImage((QSizeF(72, 60) * ratio).toSize(), QImage::Format_RGB32);
+            cel[i].setDevicePixelRatio(ratio);
+            cel[i].fill(Qt::white);
+            QPainter p(&cel[i]);
+            p.setFont(label->font());
+            p.setPen(Qt::black);
+            p.drawText(QPointF(24, QFontMetrics(label->font()).ascent()), QString(i == 0 ? voor : na));
+        }
+        const auto [inktLinks, inktRechts] = Verschil(cel[0], cel[1]);
+        QVERIFY(inktRechts >= inktLinks);
+
+        const auto [links, rechts] = Verschil(paneel, [&] {
+            QString tekst = basis;
+            tekst[lengte - k] = na;
+            label->setText(tekst);
+        });
+        label->setText(basis);
+        auto* vak = qobject_cast<QLineEdit*>(v->zoek(QStringLiteral("Tot%1").arg(12 - k)));
+        const auto [vakLinks, vakRechts] = Verschil(paneel, [&] {
+            QPalette p = vak->palette();
+            p.setColor(QPalette::Base, QColor(1, 2, 3));
+            vak->setPalette(p);
+        });
+        const qreal celLinks = links - (inktLinks - 24 * ratio);
+        const QString waar = QStringLiteral("teken %1: cel vanaf %2, vak %3 tot %4")
+                                 .arg(k).arg(celLinks).arg(vakLinks).arg(vakRechts);
+        QVERIFY2(std::abs(celLinks - vakLinks) <= speling, qPrintable(waar));
+        QVERIFY2(std::abs((rechts - inktRechts) - (links - inktLinks)) <= speling, qPrintable(waar));
+        QVERIFY2(std::abs(celLinks + 24 * ratio - (vakRechts + 1)) <= speling, qPrintable(waar));
+    }
+}
+
+// A borrow helper moved to a column stands centred over that column's box.
+void TstIndelingRooster::hulpjesZoalsGetekend() {
+    QWidget* paneel = v->ui.Panel1;
+    for (int kolom = 1; kolom <= 11; ++kolom) {
+        auto* vak = qobject_cast<QLineEdit*>(v->zoek(QStringLiteral("Tot%1").arg(kolom)));
+        const auto [vakLinks, vakRechts] = Verschil(paneel, [&] {
+            QPalette p = vak->palette();
+            p.setColor(QPalette::Base, QColor(1, 2, 3));
+            vak->setPalette(p);
+        });
+        for (auto [hulpje, tekst] : {std::pair{v->ui.Hulpje, "18"}, std::pair{v->ui.HulpjePijL, "\u00bb"}}) {
+            hulpje->hide();
+            hulpje->move(tallomat::KolomLinks(kolom), hulpje->y());
+            hulpje->setText(QString::fromUtf8(tekst));
+            const auto [links, rechts] = Verschil(paneel, [&] { hulpje->show(); });
+            hulpje->hide();
+            const QString waar = QStringLiteral("%1 in kolom %2").arg(hulpje->objectName()).arg(kolom);
+            QVERIFY2(links >= vakLinks && rechts <= vakRechts, qPrintable(waar));
+            QVERIFY2(std::abs((links + rechts) - (vakLinks + vakRechts)) <= 2, qPrintable(waar));
+        }
     }
 }
 

@@ -1,8 +1,11 @@
 // Draws the program's three pictures and writes them as the window embeds
-// them: plaatjes/tallomat.ico, plaatjes/stop.bmp and plaatjes/ok.bmp under the
-// resources directory, and the portrait once more as PNG files at the icon
-// theme's sizes (plaatjes/portret/NxN.png), each drawn at its own size. Each file is read back and checked before the run counts
-// as done; the output is the same from run to run, so it can be committed.
+// them: plaatjes/tallomat.ico, plaatjes/stop.bmp, plaatjes/ok.bmp and its
+// double-size twin plaatjes/ok@2x.bmp under the resources directory, and the
+// portrait once more as PNG files at the icon theme's sizes
+// (plaatjes/portret/NxN.png), each drawn at its own size. Each file is read
+// back and checked before the run counts as done; the output is the same from
+// run to run, so it can be committed. The copies of the stop picture at the
+// sizes the window shows are made from stop.bmp when the program is built.
 //
 //   maak_plaatjes <resources directory> [<preview directory>]
 
@@ -123,21 +126,16 @@ int main(int argc, char** argv) {
 
         const QImage stop = MetPalet(TekenStopbord(LaadLetter()), 16, {StopHoek, StopRood, StopWit}, IndexNul::Gewoon);
         SchrijfBmp(stop, plaatjes.filePath("stop.bmp"), 4);
-        // The window shows the stop picture at 57 x 25 only. Scaling the
-        // 707 x 398 bitmap down at every start is most of what the pictures
-        // cost the start-up, so the shown size is made here, once, the way a
-        // scaled picture label would draw it.
-        const QImage getoond = QImage(plaatjes.filePath("stop.bmp"))
-                                   .convertToFormat(QImage::Format_RGB32)
-                                   .scaled(57, 25, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        SchrijfBmp(getoond, plaatjes.filePath("stop_getoond.bmp"), 24);
 
         const QImage vinkjes = TekenVinkjes();
         if (vinkjes.pixel(0, VinkjeMaat - 1) != VinkjeSleutel) Fout("the glyph strip's key pixel is covered");
         SchrijfBmp(vinkjes, plaatjes.filePath("ok.bmp"), 24);
+        const QImage vinkjes2 = TekenVinkjes(2);
+        if (vinkjes2.pixel(0, 2 * VinkjeMaat - 1) != VinkjeSleutel) Fout("the double glyph strip's key pixel is covered");
+        SchrijfBmp(vinkjes2, plaatjes.filePath("ok@2x.bmp"), 24);
 
         if (argumenten.size() == 3) SchrijfVoorbeelden(plaatjes.path(), argumenten[2]);
-        std::printf("written: %s/{tallomat.ico,portret/*.png,stop.bmp,stop_getoond.bmp,ok.bmp}\n", qPrintable(plaatjes.path()));
+        std::printf("written: %s/{tallomat.ico,portret/*.png,stop.bmp,ok.bmp,ok@2x.bmp}\n", qPrintable(plaatjes.path()));
     } catch (const std::exception& e) {
         std::fprintf(stderr, "maak_plaatjes: %s\n", e.what());
         return 1;

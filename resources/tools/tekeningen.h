@@ -25,9 +25,11 @@ QImage TekenStopbord(const QString& letterFamilie);
 
 // The check-mark strip: two 18 × 18 glyphs side by side, normal and disabled,
 // drawn pixel by pixel (no anti-aliasing: a blended edge pixel would not match
-// the transparency key and would show as an olive fringe).
+// the transparency key and would show as an olive fringe). With `schaal` 2 the
+// same glyphs are drawn at double size for dense screens, finer along the
+// mark's edges rather than blown up.
 inline constexpr int VinkjeMaat = 18;
 inline constexpr QRgb VinkjeSleutel = qRgb(128, 128, 0);  // olive: drawn transparent
-QImage TekenVinkjes();
+QImage TekenVinkjes(int schaal = 1);
 
 }  // namespace tallomat::plaatjes

@@ -32,36 +32,39 @@ double AfstandTotLijn(Punt p, Punt a, Punt b) {
     return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
 }
 
-bool InVinkje(int x, int y) {
-    if (x < 0 || y < 0 || x >= VinkjeMaat || y >= VinkjeMaat) return false;
-    const Punt midden{x + 0.5, y + 0.5};
+// (cx, cy) is the centre of a pixel, in glyph pixels.
+bool InVinkje(double cx, double cy) {
+    if (cx < 0 || cy < 0 || cx >= VinkjeMaat || cy >= VinkjeMaat) return false;
+    const Punt midden{cx, cy};
     return std::min(AfstandTotLijn(midden, Begin, Hoek), AfstandTotLijn(midden, Hoek, Eind)) <= Dikte / 2;
 }
 
-// Green, lit along its upper edges, with a navy shadow one pixel down and to
-// the right.
-QRgb Normaal(int x, int y) {
-    if (InVinkje(x, y)) return InVinkje(x, y - 1) ? Groen : LichtGroen;
-    if (InVinkje(x - 1, y - 1)) return Schaduw;
+// Green, lit along its upper edges, with a navy shadow one glyph pixel down
+// and to the right.
+QRgb Normaal(double cx, double cy) {
+    if (InVinkje(cx, cy)) return InVinkje(cx, cy - 1) ? Groen : LichtGroen;
+    if (InVinkje(cx - 1, cy - 1)) return Schaduw;
     return VinkjeSleutel;
 }
 
 // The disabled look: the mark in grey, etched into the button face by a white
-// copy one pixel down and to the right.
-QRgb Uitgeschakeld(int x, int y) {
-    if (InVinkje(x, y)) return Grijs;
-    if (InVinkje(x - 1, y - 1)) return Wit;
+// copy one glyph pixel down and to the right.
+QRgb Uitgeschakeld(double cx, double cy) {
+    if (InVinkje(cx, cy)) return Grijs;
+    if (InVinkje(cx - 1, cy - 1)) return Wit;
     return VinkjeSleutel;
 }
 
 }  // namespace
 
-QImage TekenVinkjes() {
-    QImage strook(2 * VinkjeMaat, VinkjeMaat, QImage::Format_RGB32);
-    for (int y = 0; y < VinkjeMaat; ++y)
-        for (int x = 0; x < VinkjeMaat; ++x) {
-            strook.setPixel(x, y, Normaal(x, y));
-            strook.setPixel(VinkjeMaat + x, y, Uitgeschakeld(x, y));
+QImage TekenVinkjes(int schaal) {
+    const int maat = VinkjeMaat * schaal;
+    QImage strook(2 * maat, maat, QImage::Format_RGB32);
+    for (int y = 0; y < maat; ++y)
+        for (int x = 0; x < maat; ++x) {
+            const double cx = (x + 0.5) / schaal, cy = (y + 0.5) / schaal;
+            strook.setPixel(x, y, Normaal(cx, cy));
+            strook.setPixel(maat + x, y, Uitgeschakeld(cx, cy));
         }
     return strook;
 }
