@@ -9,6 +9,8 @@ packages=(
   libgtest-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core
   xvfb xauth hyperfine time
+  metacity xdotool x11-utils x11-apps imagemagick
+  file man-db lintian desktop-file-utils appstream
   clang-14 libclang-rt-14-dev
 )
 
