@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test: first the normal build, then the sanitizer build.
+# Sets up, builds and runs every test: first the normal build, then the
+# sanitizer build, then the Debian package (built, checked, installed, started).
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh
@@ -10,3 +11,5 @@ for preset in release sanitize; do
   cmake --build --preset "$preset"
   ctest --preset "$preset"
 done
+echo "=== package"
+scripts/pakket.sh

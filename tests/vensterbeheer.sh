@@ -13,49 +13,18 @@ for nodig in Xvfb metacity xdotool xprop xwininfo xwd "$convert"; do
   command -v "$nodig" >/dev/null || { echo "missing: $nodig (scripts/setup.sh installs it)"; exit 1; }
 done
 
-werk=$(mktemp -d)
-pids=()
-opruimen() {
-  local i
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$werk"
-}
-trap opruimen EXIT
+source "$(dirname "$0")/../scripts/xscherm.sh"
+werk=$xscherm_werk
 fouten=0
 fout() { echo "FAIL: $*"; fouten=$((fouten + 1)); }
 ok() { echo "ok: $*"; }
 
-# Waits up to $1 tenths of a second for the command after it to succeed.
-wacht() {
-  local n=$1; shift
-  for ((; n > 0; n--)); do "$@" >/dev/null 2>&1 && return 0; sleep 0.1; done
-  return 1
-}
-
-# A fresh X server on a display number it picks itself.
-start_x() {
-  local fd_bestand=$werk/display.$RANDOM
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fd_bestand" >/dev/null 2>&1 &
-  pids+=($!)
-  wacht 100 test -s "$fd_bestand" || { echo "Xvfb did not start"; exit 1; }
-  export DISPLAY=:$(head -n1 "$fd_bestand")
-  wacht 50 xdpyinfo || { echo "Xvfb does not answer on $DISPLAY"; exit 1; }
-}
-
 # Starts the program and sets $venster to its top-level window once mapped.
 start_programma() {
   QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$werk "$programma" >"$werk/programma.log" 2>&1 &
+  achtergrond
   programma_pid=$!
-  pids+=("$programma_pid")
-  venster=
-  local i
-  for ((i = 0; i < 150; i++)); do
-    venster=$(xdotool search --onlyvisible --pid "$programma_pid" --name '^Tallomat v\.1\.1 \(QRD\)$' 2>/dev/null | head -n1) || true
-    [ -n "$venster" ] && return 0
-    sleep 0.1
-  done
-  echo "the window did not appear"; cat "$werk/programma.log"; exit 1
+  venster=$(tallomat_venster "$programma_pid") || { echo "the window did not appear"; cat "$werk/programma.log"; exit 1; }
 }
 
 # Dark pixels in a rectangle of the window's client area (x y w h): a glyph
@@ -84,7 +53,7 @@ kill "$programma_pid"; wait "$programma_pid" 2>/dev/null || true
 
 # --- Under metacity ------------------------------------------------------
 metacity --replace --sm-disable >"$werk/metacity.log" 2>&1 &
-pids+=($!)
+achtergrond
 wm_draait() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"; }
 wacht 100 wm_draait || { echo "metacity did not start"; cat "$werk/metacity.log"; exit 1; }
 start_programma
