@@ -6,7 +6,8 @@
 # maximize or resize, take a digit typed at once into the rightmost answer
 # box, and end the program when the window manager closes it.
 # Usage: tests/vensterbeheer.sh path/to/tallomat
-set -euo pipefail
+set -Eeuo pipefail
+trap 'echo "stopped at line $LINENO: $BASH_COMMAND"' ERR
 programma=$(realpath "$1")
 convert=/usr/bin/convert
 for nodig in Xvfb metacity xdotool xprop xwininfo xwd "$convert"; do
@@ -42,9 +43,10 @@ prop() { xprop -id "$venster" "$1"; }
 # --- Bare X server: no window manager, no activation ----------------------
 start_x
 start_programma
-sleep 1
 maat=$(xwininfo -id "$venster" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
 [ "$maat" = 922x696 ] && ok "bare: window 922x696" || fout "bare: window is $maat"
+oefening_getoond() { [ "$(aftrektal_laatste)" -gt 100 ]; }
+wacht 50 oefening_getoond || true
 n=$(aftrektal_laatste)
 [ "$n" -gt 100 ] && ok "bare: first exercise on screen ($n dark pixels)" || fout "bare: no minuend under its last column ($n)"
 prop _NET_WM_WINDOW_TYPE | grep -q '= _NET_WM_WINDOW_TYPE_NORMAL$' && ok "bare: normal window type" \
@@ -80,6 +82,7 @@ prop WM_NAME | grep -q '"Tallomat v.1.1 (QRD)"' && ok "title" || fout "$(prop WM
 
 # A digit typed at once, without a click, lands in the rightmost box.
 voor=$(tot11)
+[ "$voor" -le 60 ] || fout "Tot11 is not empty before typing ($voor dark pixels)"
 xdotool key 7
 cijfer_in_tot11() { [ "$(tot11)" -gt 100 ]; }
 if wacht 30 cijfer_in_tot11; then
