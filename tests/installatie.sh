@@ -35,6 +35,8 @@ if [ "$gevonden" != "$gewenst" ]; then
   diff <(echo "$gewenst") <(echo "$gevonden") || true
 fi
 [ -x "$prefix/bin/tallomat" ] || fout "bin/tallomat is not executable"
+# Only the system's libraries: no search path of its own.
+! readelf -d "$prefix/bin/tallomat" | grep -q 'RPATH\|RUNPATH' || fout "bin/tallomat carries a library search path"
 
 desktop-file-validate "$prefix/share/applications/$id.desktop" || fout "desktop entry"
 appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" || fout "metainfo"
