@@ -3,8 +3,9 @@
 # The real program on a real X server, seen from outside as a pupil's desktop
 # sees it: first on a bare server (no window manager), then under metacity,
 # where the window must be listed, focused when it appears, offer no
-# maximize or resize, take a digit typed at once into the rightmost answer
-# box, and end the program when the window manager closes it.
+# minimize, maximize or resize, carry the portrait icon, take a digit typed
+# at once into the rightmost answer box, and end the program when the window
+# manager closes it.
 # Usage: tests/vensterbeheer.sh path/to/tallomat
 set -Eeuo pipefail
 trap 'echo "stopped at line $LINENO: $BASH_COMMAND"' ERR
@@ -72,13 +73,16 @@ else
   fout "not active: $(xprop -root _NET_ACTIVE_WINDOW)"
 fi
 acties=$(prop _NET_WM_ALLOWED_ACTIONS)
-if grep -q 'MAXIMIZE\|RESIZE\|FULLSCREEN' <<<"$acties"; then fout "offers $acties"; else ok "no maximize or resize"; fi
+if grep -q 'MINIMIZE\|MAXIMIZE\|RESIZE\|FULLSCREEN' <<<"$acties"; then fout "offers $acties"; else ok "no minimize, maximize or resize"; fi
 grep -q CLOSE <<<"$acties" && ok "close offered" || fout "no close: $acties"
 prop _NET_WM_WINDOW_TYPE | grep -q '= _NET_WM_WINDOW_TYPE_NORMAL$' && ok "normal window type" \
   || fout "$(prop _NET_WM_WINDOW_TYPE)"
 prop WM_CLASS | grep -q '= "tallomat", "Tallomat"$' && ok "WM_CLASS matches the desktop entry's StartupWMClass" \
   || fout "$(prop WM_CLASS)"
 prop WM_NAME | grep -q '"Tallomat v.1.1 (QRD)"' && ok "title" || fout "$(prop WM_NAME)"
+iconen=$(prop _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | sort -V | tr '\n' ' ')
+[ "$iconen" = "Icon (16 x 16) Icon (32 x 32) Icon (48 x 48) " ] && ok "portrait icon at 16, 32 and 48 px" \
+  || fout "window icon: $iconen"
 
 # A digit typed at once, without a click, lands in the rightmost box.
 voor=$(tot11)
