@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test: first the normal build, then the sanitizer build.
+# Sets up, builds and runs every test: first the normal build and its Debian
+# package (built, checked, installed, started), then the sanitizer build.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh
@@ -9,4 +10,8 @@ for preset in release sanitize; do
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset"
   ctest --preset "$preset"
+  if [ "$preset" = release ]; then
+    echo "=== package ==="
+    scripts/pakket.sh
+  fi
 done

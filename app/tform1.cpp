@@ -21,7 +21,10 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     LaadQtVertalingen();
     ui.setupUi(this);
     PasBeschrijvingToe(this);
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    // A normal top-level window, not a tool window: a window manager lists it in
+    // the taskbar and the window switcher and focuses it when it appears, so
+    // the first digit typed lands in the answer row without a click.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(922, 696);
     ZetPlaatjes();
 
@@ -95,8 +98,8 @@ void TForm1::changeEvent(QEvent* e) {
     }
 }
 
-// A tool window that is the only window does not end the application when it
-// closes.
+// The close box ends the program, without relying on Qt's rule about the
+// last window closed.
 void TForm1::closeEvent(QCloseEvent* e) {
     e->accept();
     QApplication::quit();

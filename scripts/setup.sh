@@ -10,6 +10,8 @@ packages=(
   qt6-translations-l10n
   fonts-liberation2 fonts-dejavu-core
   xvfb xauth hyperfine time
+  metacity xdotool x11-utils x11-apps imagemagick
+  file man-db lintian desktop-file-utils appstream
   clang-14 libclang-rt-14-dev
 )
 

@@ -1,0 +1,48 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Sourced, not run: a throwaway X server for scripts that start the real
+# program. Sets DISPLAY; everything started with `achtergrond` is ended, last
+# first, when the script exits.
+xscherm_werk=$(mktemp -d)
+xscherm_pids=()
+xscherm_opruimen() {
+  local i
+  for ((i = ${#xscherm_pids[@]} - 1; i >= 0; i--)); do kill "${xscherm_pids[i]}" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$xscherm_werk"
+}
+trap xscherm_opruimen EXIT
+
+# Remembers the last background job for the clean-up.
+achtergrond() { xscherm_pids+=("$!"); }
+
+# Waits up to $1 tenths of a second for the command after it to succeed.
+wacht() {
+  local n=$1; shift
+  for ((; n > 0; n--)); do "$@" >/dev/null 2>&1 && return 0; sleep 0.1; done
+  return 1
+}
+
+# A fresh Xvfb on a display number it picks itself (no fixed number to clash
+# with another run). Without -noreset the server resets whenever its last
+# client leaves, and a client connecting just then is refused.
+start_x() {
+  local nummer=$xscherm_werk/display.$RANDOM
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$nummer" >/dev/null 2>&1 &
+  achtergrond
+  wacht 100 test -s "$nummer" || { echo "Xvfb did not start"; exit 1; }
+  export DISPLAY=:$(head -n1 "$nummer")
+  wacht 50 xdpyinfo || { echo "Xvfb does not answer on $DISPLAY"; exit 1; }
+}
+
+# Waits up to 15 s for a visible window of process $1 with the program's
+# title; prints its id.
+tallomat_venster() {
+  local i id
+  for ((i = 0; i < 150; i++)); do
+    id=$(xdotool search --onlyvisible --pid "$1" --name '^Tallomat v\.1\.1 \(QRD\)$' 2>/dev/null | head -n1) || true
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    kill -0 "$1" 2>/dev/null || return 1
+    sleep 0.1
+  done
+  return 1
+}
