@@ -132,16 +132,15 @@ void TstIndelingRooster::tabvolgorde() {
     QCOMPARE(volgorde, verwacht);
 }
 
-// Settings fields, check boxes and buttons take the focus by mouse only; the
-// clear button and the help pane never.
+// Settings fields, check boxes, buttons and the help pane take the focus by
+// mouse only; the clear button never.
 void TstIndelingRooster::focusZonderTab() {
     const auto& u = v->ui;
     for (QWidget* w : std::initializer_list<QWidget*>{u.MaximumAftrektal, u.MaximumAftrekker, u.TimerMinuten,
                                                       u.CijfersNaDeKomma, u.Eenvoudig, u.Hulpjes, u.VolgendeOefening,
-                                                      u.Kontroleer, u.Startknop, u.OKKnop1, u.OKKnop})
+                                                      u.Kontroleer, u.Startknop, u.OKKnop1, u.OKKnop, u.Help})
         QVERIFY2(w->focusPolicy() == Qt::ClickFocus, qPrintable(w->objectName()));
     QCOMPARE(u.Wis1->focusPolicy(), Qt::NoFocus);
-    QCOMPARE(u.Help->focusPolicy(), Qt::NoFocus);
 }
 
 // Labels that size themselves show their whole text; fixed ones are wide
