@@ -118,7 +118,8 @@ bool TForm1::eventFilter(QObject* bron, QEvent* e) {
         }
     }
     if (bron == ui.Kontroleer) {
-        if (e->type() == QEvent::MouseButtonPress)
+        // The second press of a double-click comes as a double-click.
+        if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick)
             KontroleerMouseDown();
         else if (e->type() == QEvent::MouseButtonRelease)
             KontroleerMouseUp();

@@ -208,17 +208,22 @@ private slots:
         QTest::addColumn<int>("knop");
         QTest::addColumn<QString>("antwoord");
         QTest::addColumn<bool>("goed");
+        QTest::addColumn<bool>("dubbel");  // held on the second press of a double-click
         for (auto [naam, knop] : {std::pair{"links", Qt::LeftButton}, std::pair{"rechts", Qt::RightButton},
                                   std::pair{"midden", Qt::MiddleButton}}) {
-            QTest::addRow("%s goed", naam) << int(knop) << "792" << true;
-            QTest::addRow("%s fout", naam) << int(knop) << "782" << false;
+            QTest::addRow("%s goed", naam) << int(knop) << "792" << true << false;
+            QTest::addRow("%s fout", naam) << int(knop) << "782" << false << false;
         }
-        QTest::newRow("voorloopnullen") << int(Qt::LeftButton) << "7920" << true;
+        QTest::newRow("voorloopnullen") << int(Qt::LeftButton) << "7920" << true << false;
+        QTest::newRow("dubbelklik goed") << int(Qt::LeftButton) << "792" << true << true;
+        QTest::newRow("dubbelklik fout") << int(Qt::LeftButton) << "782" << false << true;
+        QTest::newRow("dubbelklik rechts") << int(Qt::RightButton) << "792" << true << true;
     }
     void controleKleurtDeHeleRijZolangDeKnopIngedruktIs() {
         QFETCH(int, knop);
         QFETCH(QString, antwoord);
         QFETCH(bool, goed);
+        QFETCH(bool, dubbel);
         Venster v;
         // 1302 - 1005 = 297 leaves room for a leading zero in box 8.
         v.Instellingen("2000", "2000");
@@ -228,6 +233,10 @@ private slots:
         const int actief = v.form->HuidigeActieveKolom();
         const auto b = static_cast<Qt::MouseButton>(knop);
         v.Controleer(b);
+        if (dubbel) {
+            v.LaatLos(b);
+            QTest::mouseDClick(v.W("Kontroleer"), b);
+        }
         for (int n = 1; n <= 11; ++n)
             QCOMPARE(v.Achtergrond(n), goed ? Groen : Rood);
         QCOMPARE(v.FocusKolom(), actief);
