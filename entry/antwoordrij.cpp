@@ -1,7 +1,6 @@
 // The answer row: the change, key and entry rules of the eleven boxes, the
 // focus operations, clearing, and the borrow helpers that follow the focus.
 #include <QFocusEvent>
-#include <QPalette>
 
 #include "app/kleuren.h"
 #include "app/tform1.h"
@@ -31,12 +30,7 @@ Zichtbaarheid ZichtbaarheidVan(const std::array<AntwoordVak*, AantalKolommen>& v
 }  // namespace
 
 void TForm1::ZetTekstKleur(int n, const QColor& nieuw) {
-    // A new palette re-polishes and repaints the box: skip it when nothing changes.
-    QPalette p = Vak(n)->palette();
-    if (p.color(QPalette::Text) == nieuw)
-        return;
-    p.setColor(QPalette::Text, nieuw);
-    Vak(n)->setPalette(p);
+    Vak(n)->ZetTekstKleur(nieuw);
 }
 
 void TForm1::TotChange(int n) {
