@@ -3,6 +3,7 @@
 #include <QAbstractScrollArea>
 #include <QFontDatabase>
 #include <QLabel>
+#include <QProxyStyle>
 #include <QWidget>
 #include <QtGlobal>
 
@@ -22,7 +23,33 @@ void ZetPixelgrootte(QWidget* w) {
     w->setFont(lettertype);
 }
 
+// A disabled container takes no input but keeps its look: its controls draw
+// their disabled state in the colours of their enabled one.
+void ZelfdeAlsUitgeschakeld(QWidget* w) {
+    QPalette p = w->palette();
+    for (int rol = 0; rol < QPalette::NColorRoles; ++rol) {
+        const auto r = static_cast<QPalette::ColorRole>(rol);
+        p.setBrush(QPalette::Disabled, r, p.brush(QPalette::Active, r));
+    }
+    w->setPalette(p);
+}
+
+// Draws a picture as it is in every state of its label.
+class OngedimdePlaatjes final : public QProxyStyle {
+public:
+    QPixmap generatedIconPixmap(QIcon::Mode modus, const QPixmap& plaatje, const QStyleOption* optie) const override {
+        return modus == QIcon::Disabled ? plaatje : QProxyStyle::generatedIconPixmap(modus, plaatje, optie);
+    }
+};
+
 }  // namespace
+
+void HoudPlaatjesOngedimd(QWidget* venster, std::initializer_list<QLabel*> plaatjes) {
+    auto* stijl = new OngedimdePlaatjes;
+    stijl->setParent(venster);  // outlives the labels created before it
+    for (QLabel* plaatje : plaatjes)
+        plaatje->setStyle(stijl);
+}
 
 void RegistreerLettertypen() {
     static const bool geregistreerd = [] {
@@ -49,8 +76,10 @@ void PasBeschrijvingToe(QWidget* venster) {
     QList<QWidget*> alle{venster};
     alle += venster->findChildren<QWidget*>();
 
-    for (QWidget* w : alle)
+    for (QWidget* w : alle) {
         ZetPixelgrootte(w);
+        ZelfdeAlsUitgeschakeld(w);
+    }
 
     for (QWidget* w : alle) {
         if (auto* label = qobject_cast<QLabel*>(w); label && label->property("autoGrootte").isValid())

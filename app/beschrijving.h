@@ -1,5 +1,7 @@
 #pragma once
 
+#include <initializer_list>
+
 class QLabel;
 class QWidget;
 
@@ -9,6 +11,8 @@ void RegistreerLettertypen();
 
 // Finishes what the form file cannot say by itself, for `venster` and every
 // widget in it:
+// - a disabled control draws in the colours of its enabled state, so a
+//   container that takes no input keeps its look;
 // - font sizes become pixel sizes (the form gives points at 96 dpi), so the
 //   layout does not change with the screen's resolution;
 // - widgets with the dynamic property `verborgen` set start hidden;
@@ -22,3 +26,7 @@ void PasBeschrijvingToe(QWidget* venster);
 // Fits an `autoGrootte` label to its current text, keeping its fixed edge and
 // its top. Call after changing the text of such a label.
 void PasGrootteAan(QLabel* label);
+
+// Picture labels of `venster` that show their pictures as they are also while
+// disabled (Qt greys them). The style that draws them belongs to `venster`.
+void HoudPlaatjesOngedimd(QWidget* venster, std::initializer_list<QLabel*> plaatjes);

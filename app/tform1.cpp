@@ -50,6 +50,9 @@ void TForm1::ZetPlaatjes() {
     ui.Image4->setPixmap(QPixmap(QStringLiteral(":/plaatjes/stop_getoond.bmp")));
     ui.OKKnop->setIcon(tallomat::GlyphIcoon(QImage(QStringLiteral(":/plaatjes/ok.bmp"))));
     ui.OKKnop->setIconSize(QSize(18, 18));
+    // A session locks the settings group, portrait included, without
+    // changing its look.
+    HoudPlaatjesOngedimd(this, {ui.Image1, ui.Image2, ui.Image4});
 }
 
 void TForm1::FormCreate() {
