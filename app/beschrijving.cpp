@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <QtGlobal>
 
+#include "app/paneel.h"
+
 namespace {
 
 // Point sizes in the form are meant at 96 dots per inch.
@@ -32,6 +34,14 @@ void ZelfdeAlsUitgeschakeld(QWidget* w) {
         p.setBrush(QPalette::Disabled, r, p.brush(QPalette::Active, r));
     }
     w->setPalette(p);
+}
+
+// The form gives bounds relative to the client area of the parent; Qt places
+// a child from its parent's outer corner.
+void NaarKlantgebied(Paneel* paneel) {
+    const QPoint oorsprong = paneel->contentsRect().topLeft();
+    for (QWidget* kind : paneel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        kind->move(kind->pos() + oorsprong);
 }
 
 // Draws a picture as it is in every state of its label.
@@ -79,6 +89,8 @@ void PasBeschrijvingToe(QWidget* venster) {
     for (QWidget* w : alle) {
         ZetPixelgrootte(w);
         ZelfdeAlsUitgeschakeld(w);
+        if (auto* paneel = qobject_cast<Paneel*>(w))
+            NaarKlantgebied(paneel);
     }
 
     for (QWidget* w : alle) {

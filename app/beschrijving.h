@@ -13,6 +13,7 @@ void RegistreerLettertypen();
 // widget in it:
 // - a disabled control draws in the colours of its enabled state, so a
 //   container that takes no input keeps its look;
+// - the children of a panel stand in its client area, inside its border;
 // - font sizes become pixel sizes (the form gives points at 96 dpi), so the
 //   layout does not change with the screen's resolution;
 // - widgets with the dynamic property `verborgen` set start hidden;

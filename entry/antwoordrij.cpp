@@ -97,7 +97,8 @@ void TForm1::TotEnter(int n) {
         return;
     ui.HulpjePijL->hide();
     const HulpjesStand stand = PlaatsHulpjes(Oefening, n);
-    ui.Hulpje->move(KolomLinks(stand.hulpjeKolom), ui.Hulpje->y());
+    // The helpers stand over the answer box of their column.
+    ui.Hulpje->move(Vak(stand.hulpjeKolom)->x(), ui.Hulpje->y());
     if (!stand.hulpjeZichtbaar) {
         ui.Hulpje->hide();
     } else {
@@ -105,7 +106,7 @@ void TForm1::TotEnter(int n) {
         ui.Hulpje->show();
     }
     if (stand.pijlZichtbaar) {
-        ui.HulpjePijL->move(KolomLinks(stand.pijlKolom), ui.HulpjePijL->y());
+        ui.HulpjePijL->move(Vak(stand.pijlKolom)->x(), ui.HulpjePijL->y());
         ui.HulpjePijL->show();
     }
 }

@@ -191,7 +191,7 @@ private slots:
         QVERIFY(v.W("Hulpje")->isVisible());
         QCOMPARE(v.Tekst("Hulpje"), QString("10"));
         QVERIFY(v.W("HulpjePijL")->isVisible());
-        QCOMPARE(v.W("HulpjePijL")->x(), 233 + 24 * 10);
+        QCOMPARE(v.W("HulpjePijL")->x(), v.Vak(10)->x());
     }
 
     void binnenkomenVerbergtVolgendeOefeningTotDeControle_data() {
