@@ -4,8 +4,49 @@
 #include <QEvent>
 #include <QFontDatabase>
 #include <QLabel>
+#include <QProxyStyle>
 #include <QWidget>
 #include <QtGlobal>
+
+#include "app/paneel.h"
+
+namespace {
+
+// A disabled container takes no input but keeps its look: its controls draw
+// their disabled state in the colours of their enabled one.
+void ZelfdeAlsUitgeschakeld(QWidget* w) {
+    QPalette p = w->palette();
+    for (int rol = 0; rol < QPalette::NColorRoles; ++rol) {
+        const auto r = static_cast<QPalette::ColorRole>(rol);
+        p.setBrush(QPalette::Disabled, r, p.brush(QPalette::Active, r));
+    }
+    w->setPalette(p);
+}
+
+// The form gives bounds relative to the client area of the parent; Qt places
+// a child from its parent's outer corner.
+void NaarKlantgebied(Paneel* paneel) {
+    const QPoint oorsprong = paneel->contentsRect().topLeft();
+    for (QWidget* kind : paneel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        kind->move(kind->pos() + oorsprong);
+}
+
+// Draws a picture as it is in every state of its label.
+class OngedimdePlaatjes final : public QProxyStyle {
+public:
+    QPixmap generatedIconPixmap(QIcon::Mode modus, const QPixmap& plaatje, const QStyleOption* optie) const override {
+        return modus == QIcon::Disabled ? plaatje : QProxyStyle::generatedIconPixmap(modus, plaatje, optie);
+    }
+};
+
+}  // namespace
+
+void HoudPlaatjesOngedimd(QWidget* venster, std::initializer_list<QLabel*> plaatjes) {
+    auto* stijl = new OngedimdePlaatjes;
+    stijl->setParent(venster);  // outlives the labels created before it
+    for (QLabel* plaatje : plaatjes)
+        plaatje->setStyle(stijl);
+}
 
 void RegistreerLettertypen() {
     static const bool geregistreerd = [] {
@@ -52,6 +93,12 @@ void PasBeschrijvingToe(QWidget* venster) {
     // a container is hidden before its children are looked at.
     QList<QWidget*> alle{venster};
     alle += venster->findChildren<QWidget*>();
+
+    for (QWidget* w : alle) {
+        ZelfdeAlsUitgeschakeld(w);
+        if (auto* paneel = qobject_cast<Paneel*>(w))
+            NaarKlantgebied(paneel);
+    }
 
     MaatBijTonen* uitstel = nullptr;
     for (QWidget* w : alle) {

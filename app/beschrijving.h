@@ -1,5 +1,7 @@
 #pragma once
 
+#include <initializer_list>
+
 class QLabel;
 class QWidget;
 
@@ -9,6 +11,9 @@ void RegistreerLettertypen();
 
 // Finishes what the form file cannot say by itself, for `venster` and every
 // widget in it:
+// - a disabled control draws in the colours of its enabled state, so a
+//   container that takes no input keeps its look;
+// - the children of a panel stand in its client area, inside its border;
 // - widgets with the dynamic property `verborgen` set start hidden;
 // - labels with the dynamic property `autoGrootte` fit their text, keeping
 //   their left edge ("links") or their right edge ("rechts") in place;
@@ -20,3 +25,7 @@ void PasBeschrijvingToe(QWidget* venster);
 // Fits an `autoGrootte` label to its current text, keeping its fixed edge and
 // its top. Call after changing the text of such a label.
 void PasGrootteAan(QLabel* label);
+
+// Picture labels of `venster` that show their pictures as they are also while
+// disabled (Qt greys them). The style that draws them belongs to `venster`.
+void HoudPlaatjesOngedimd(QWidget* venster, std::initializer_list<QLabel*> plaatjes);

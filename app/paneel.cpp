@@ -63,6 +63,8 @@ void Paneel::setRandBreedte(int breedte) {
 
 void Paneel::setEnkeleRand(bool aan) {
     enkeleRand_ = aan;
+    const int rand = aan ? 1 : 0;
+    setContentsMargins(rand, rand, rand, rand);
     update();
 }
 

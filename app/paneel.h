@@ -4,8 +4,9 @@
 
 // A container with the look of a classic desktop panel: an optional one-pixel
 // border, an outer bevel, a gap and an inner bevel, all inside its bounds and
-// around a face filled with the Window colour of its palette. Children are
-// placed relative to the outer corner, border and bevels included.
+// around a face filled with the Window colour of its palette. Its client
+// area, where the bounds of its children count from, lies inside the border:
+// it is the panel's contents rectangle. The bevels lie within it.
 class Paneel : public QWidget {
     Q_OBJECT
     Q_PROPERTY(Bevel buitenBevel READ buitenBevel WRITE setBuitenBevel)

@@ -1,5 +1,4 @@
 // Series and points, a new exercise on screen, the check and the next exercise.
-#include <QPalette>
 
 #include "app/beschrijving.h"
 #include "app/kleuren.h"
@@ -38,13 +37,8 @@ void TForm1::NieuweOefening() {
 }
 
 void TForm1::ZetAchtergrond(const QColor& nieuw) {
-    for (AntwoordVak* vak : vakken_) {
-        QPalette p = vak->palette();
-        if (p.color(QPalette::Base) == nieuw)
-            continue;
-        p.setColor(QPalette::Base, nieuw);
-        vak->setPalette(p);
-    }
+    for (AntwoordVak* vak : vakken_)
+        vak->ZetAchtergrond(nieuw, nieuw != kleur::Wit);
 }
 
 void TForm1::ControleerOefening() {

@@ -64,6 +64,9 @@ void TForm1::ZetPlaatjes() {
     ui.OKKnop->setIcon(tallomat::GlyphIcoon(QImage(QStringLiteral(":/plaatjes/ok.bmp")),
                                             ratio > 1 ? QImage(QStringLiteral(":/plaatjes/ok@2x.bmp")) : QImage()));
     ui.OKKnop->setIconSize(QSize(18, 18));
+    // A session locks the settings group, portrait included, without
+    // changing its look.
+    HoudPlaatjesOngedimd(this, {ui.Image1, ui.Image2, ui.Image4});
 }
 
 void TForm1::FormCreate() {
@@ -132,7 +135,8 @@ bool TForm1::eventFilter(QObject* bron, QEvent* e) {
         }
     }
     if (bron == ui.Kontroleer) {
-        if (e->type() == QEvent::MouseButtonPress)
+        // The second press of a double-click comes as a double-click.
+        if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick)
             KontroleerMouseDown();
         else if (e->type() == QEvent::MouseButtonRelease)
             KontroleerMouseUp();

@@ -160,6 +160,7 @@ private:
     qint64 ResterendeTijd = 0;  // milliseconds
     bool KlokLoopt = false;
     QString PercentageTekst;
-    QLineEdit* binnenVeld_ = nullptr;  // the settings field entered and not yet left
+    QLineEdit* binnenVeld_ = nullptr;     // the settings field entered and not yet left
+    QLineEdit* ingedruktVeld_ = nullptr;  // the settings field the left button went down on
     QString getoondeHulp_;             // the text last put into the help pane
 };

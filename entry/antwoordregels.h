@@ -42,7 +42,4 @@ struct HulpjesStand {
 };
 HulpjesStand PlaatsHulpjes(const Oefening& oefening, int n);
 
-// Left edge, in the exercise panel, of the answer box of column n.
-constexpr int KolomLinks(int n) { return 233 + 24 * n; }
-
 }  // namespace tallomat

@@ -1,7 +1,6 @@
 // The answer row: the change, key and entry rules of the eleven boxes, the
 // focus operations, clearing, and the borrow helpers that follow the focus.
 #include <QFocusEvent>
-#include <QPalette>
 
 #include "app/kleuren.h"
 #include "app/tform1.h"
@@ -31,12 +30,7 @@ Zichtbaarheid ZichtbaarheidVan(const std::array<AntwoordVak*, AantalKolommen>& v
 }  // namespace
 
 void TForm1::ZetTekstKleur(int n, const QColor& nieuw) {
-    // A new palette re-polishes and repaints the box: skip it when nothing changes.
-    QPalette p = Vak(n)->palette();
-    if (p.color(QPalette::Text) == nieuw)
-        return;
-    p.setColor(QPalette::Text, nieuw);
-    Vak(n)->setPalette(p);
+    Vak(n)->ZetTekstKleur(nieuw);
 }
 
 void TForm1::TotChange(int n) {
@@ -103,7 +97,8 @@ void TForm1::TotEnter(int n) {
         return;
     ui.HulpjePijL->hide();
     const HulpjesStand stand = PlaatsHulpjes(Oefening, n);
-    ui.Hulpje->move(KolomLinks(stand.hulpjeKolom), ui.Hulpje->y());
+    // The helpers stand over the answer box of their column.
+    ui.Hulpje->move(Vak(stand.hulpjeKolom)->x(), ui.Hulpje->y());
     if (!stand.hulpjeZichtbaar) {
         ui.Hulpje->hide();
     } else {
@@ -111,7 +106,7 @@ void TForm1::TotEnter(int n) {
         ui.Hulpje->show();
     }
     if (stand.pijlZichtbaar) {
-        ui.HulpjePijL->move(KolomLinks(stand.pijlKolom), ui.HulpjePijL->y());
+        ui.HulpjePijL->move(Vak(stand.pijlKolom)->x(), ui.HulpjePijL->y());
         ui.HulpjePijL->show();
     }
 }

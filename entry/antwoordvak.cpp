@@ -11,6 +11,32 @@ AntwoordVak::AntwoordVak(QWidget* parent) : QLineEdit(parent) {
     setTextMargins(-2, 0, -2, 0);
 }
 
+void AntwoordVak::ZetAchtergrond(const QColor& kleur, bool oordeel) {
+    oordeel_ = oordeel;
+    ZetKleuren(kleur, palette().color(QPalette::Text));
+}
+
+void AntwoordVak::ZetTekstKleur(const QColor& kleur) {
+    ZetKleuren(palette().color(QPalette::Base), kleur);
+}
+
+void AntwoordVak::ZetKleuren(const QColor& achtergrond, const QColor& tekst) {
+    QPalette p = palette();
+    p.setColor(QPalette::Base, achtergrond);
+    p.setColor(QPalette::Text, tekst);
+    const QPalette gewoon = parentWidget() != nullptr ? parentWidget()->palette() : QPalette();
+    for (const auto groep : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        p.setBrush(groep, QPalette::Highlight, oordeel_ ? QBrush(achtergrond) : gewoon.brush(groep, QPalette::Highlight));
+        p.setBrush(groep, QPalette::HighlightedText,
+                   oordeel_ ? QBrush(tekst) : gewoon.brush(groep, QPalette::HighlightedText));
+    }
+    // A new palette re-polishes and repaints the box: skip it when nothing
+    // changes.
+    if (p == palette())
+        return;
+    setPalette(p);
+}
+
 void AntwoordVak::focusInEvent(QFocusEvent* e) {
     QLineEdit::focusInEvent(e);
     switch (e->reason()) {
@@ -25,13 +51,18 @@ void AntwoordVak::focusInEvent(QFocusEvent* e) {
         emit binnengekomen();
 }
 
-void AntwoordVak::keyPressEvent(QKeyEvent* e) {
-    // Moving the focus away clears the selection; Backspace must still erase
-    // the selected character, so put the selection back before the key acts.
+// The line edit drops its selection when it loses the focus. Keeping it also
+// lets the row's key rule move the focus on before Backspace erases the
+// selected character of this box.
+void AntwoordVak::focusOutEvent(QFocusEvent* e) {
     const int start = selectionStart();
     const int lengte = static_cast<int>(selectedText().size());
-    emit toetsNeer(e->key());
+    QLineEdit::focusOutEvent(e);
     if (start >= 0 && !hasSelectedText())
         setSelection(start, lengte);
+}
+
+void AntwoordVak::keyPressEvent(QKeyEvent* e) {
+    emit toetsNeer(e->key());
     QLineEdit::keyPressEvent(e);
 }

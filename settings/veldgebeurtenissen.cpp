@@ -56,9 +56,32 @@ bool TForm1::VeldGebeurtenis(QObject* bron, QEvent* e) {
                 (this->*h.verlaten)();
             }
             break;
-        case QEvent::MouseButtonRelease: {
+        case QEvent::MouseButtonPress: {
+            // Qt has given the field the focus by now; but when the field
+            // being left drew a new exercise, its leave steps took the focus
+            // on to the answer row before this field heard of it. The press
+            // is still the way in: enter the field now, so that its entry
+            // saves the text that stood there before its click empties it.
+            if (binnenVeld_ != h.veld) {
+                GeefFocus(h.veld);
+                if (binnenVeld_ != h.veld) {  // it had the focus but was never told
+                    binnenVeld_ = h.veld;
+                    (this->*h.binnen)();
+                }
+            }
             const auto* muis = static_cast<const QMouseEvent*>(e);
-            if (muis->button() == Qt::LeftButton && h.veld->rect().contains(muis->position().toPoint()))
+            ingedruktVeld_ = muis->button() == Qt::LeftButton ? h.veld : nullptr;
+            break;
+        }
+        case QEvent::MouseButtonRelease: {
+            // A click is a press and a release on the field. The second press
+            // of a double-click comes as a double-click, not as a press, so
+            // the release after it makes no second click.
+            const auto* muis = static_cast<const QMouseEvent*>(e);
+            const bool klik = ingedruktVeld_ == h.veld && muis->button() == Qt::LeftButton &&
+                              h.veld->rect().contains(muis->position().toPoint());
+            ingedruktVeld_ = nullptr;
+            if (klik)
                 (this->*h.klik)();
             break;
         }

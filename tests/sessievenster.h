@@ -19,12 +19,6 @@ struct Sessie : Venster {
 
     QLineEdit* Minuten() const { return W<QLineEdit>("TimerMinuten"); }
     void KlikMinuten() { QTest::mouseClick(Minuten(), Qt::LeftButton); }
-    // A click routed as the platform delivers it: to whatever lies at that
-    // point of the window, enabled or not.
-    void KlikOp(const char* naam) {
-        QWidget* w = W(naam);
-        QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, w->mapTo(form.get(), w->rect().center()));
-    }
     void ZetMinuten(const QString& tekst) {
         KlikMinuten();
         Typ(tekst);

@@ -208,17 +208,22 @@ private slots:
         QTest::addColumn<int>("knop");
         QTest::addColumn<QString>("antwoord");
         QTest::addColumn<bool>("goed");
+        QTest::addColumn<bool>("dubbel");  // held on the second press of a double-click
         for (auto [naam, knop] : {std::pair{"links", Qt::LeftButton}, std::pair{"rechts", Qt::RightButton},
                                   std::pair{"midden", Qt::MiddleButton}}) {
-            QTest::addRow("%s goed", naam) << int(knop) << "792" << true;
-            QTest::addRow("%s fout", naam) << int(knop) << "782" << false;
+            QTest::addRow("%s goed", naam) << int(knop) << "792" << true << false;
+            QTest::addRow("%s fout", naam) << int(knop) << "782" << false << false;
         }
-        QTest::newRow("voorloopnullen") << int(Qt::LeftButton) << "7920" << true;
+        QTest::newRow("voorloopnullen") << int(Qt::LeftButton) << "7920" << true << false;
+        QTest::newRow("dubbelklik goed") << int(Qt::LeftButton) << "792" << true << true;
+        QTest::newRow("dubbelklik fout") << int(Qt::LeftButton) << "782" << false << true;
+        QTest::newRow("dubbelklik rechts") << int(Qt::RightButton) << "792" << true << true;
     }
     void controleKleurtDeHeleRijZolangDeKnopIngedruktIs() {
         QFETCH(int, knop);
         QFETCH(QString, antwoord);
         QFETCH(bool, goed);
+        QFETCH(bool, dubbel);
         Venster v;
         // 1302 - 1005 = 297 leaves room for a leading zero in box 8.
         v.Instellingen("2000", "2000");
@@ -228,6 +233,10 @@ private slots:
         const int actief = v.form->HuidigeActieveKolom();
         const auto b = static_cast<Qt::MouseButton>(knop);
         v.Controleer(b);
+        if (dubbel) {
+            v.LaatLos(b);
+            QTest::mouseDClick(v.W("Kontroleer"), b);
+        }
         for (int n = 1; n <= 11; ++n)
             QCOMPARE(v.Achtergrond(n), goed ? Groen : Rood);
         QCOMPARE(v.FocusKolom(), actief);
@@ -239,6 +248,67 @@ private slots:
         QCOMPARE(v.FocusKolom(), actief);
         QCOMPARE(v.form->HuidigAntwoordGoed(), goed);
         QCOMPARE(v.Tekst("Label6"), QString("0"));
+    }
+
+    // The check gives the focus back to a box, which selects its character;
+    // while the button is held the pupil sees the verdict there too, not the
+    // selection, and the selection stays for the next key.
+    void oordeelOokInHetGeselecteerdeVak_data() {
+        QTest::addColumn<bool>("drieVakken");
+        QTest::addColumn<QString>("antwoord");
+        QTest::addColumn<bool>("goed");
+        QTest::newRow("een vak goed") << false << "4" << true;
+        QTest::newRow("een vak fout") << false << "5" << false;
+        QTest::newRow("drie vakken goed") << true << "792" << true;
+        QTest::newRow("drie vakken fout") << true << "793" << false;
+    }
+    void oordeelOokInHetGeselecteerdeVak() {
+        QFETCH(bool, drieVakken);
+        QFETCH(QString, antwoord);
+        QFETCH(bool, goed);
+        Venster v;
+        if (drieVakken)
+            Zet302Min5(v);
+        else
+            v.toeval.Voeg({7, 2});  // 7 - 3: only box 11
+        QVERIFY(v.Start());
+        v.Typ(antwoord);
+        QLineEdit* vak = v.Vak(v.form->HuidigeActieveKolom());
+        const QColor selectie = vak->palette().color(QPalette::Highlight);
+        const auto Pixels = [vak](const QColor& kleur) {
+            const QImage beeld = vak->grab().toImage();
+            int aantal = 0;
+            for (int y = 0; y < beeld.height(); ++y)
+                for (int x = 0; x < beeld.width(); ++x)
+                    aantal += beeld.pixelColor(x, y) == kleur;
+            return aantal;
+        };
+        const int alle = vak->width() * vak->height();
+
+        v.Controleer();
+        QVERIFY(vak->hasSelectedText());
+        QCOMPARE(Pixels(selectie), 0);
+        QVERIFY(Pixels(goed ? Groen : Rood) > alle / 2);
+        v.LaatLos();
+        QVERIFY(vak->hasSelectedText());
+        QVERIFY(Pixels(selectie) > alle / 2);
+        v.Typ("8");
+        QCOMPARE(vak->text(), QString("8"));
+    }
+
+    // A box that loses the focus keeps its selection in sight.
+    void selectieBlijftZichtbaarNaHetVerlaten() {
+        Venster v;
+        Zet302Min5(v);
+        QVERIFY(v.Start());
+        v.Typ("79");
+        v.Toets(Qt::Key_Right);
+        QVERIFY(v.Vak(10)->hasSelectedText());
+        v.KlikOp("Tot11");
+        QCOMPARE(v.FocusKolom(), 11);
+        QVERIFY(v.Vak(10)->hasSelectedText());
+        const QImage beeld = v.Vak(10)->grab().toImage();
+        QCOMPARE(beeld.pixelColor(1, 1), v.Vak(10)->palette().color(QPalette::Highlight));
     }
 
     // 7 - 7 = 0: a row that is not a number reads as 0 and is right here.

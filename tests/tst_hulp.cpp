@@ -236,6 +236,35 @@ private slots:
         QCOMPARE(Regels(v), H16);
     }
 
+    // The pane takes the focus by mouse like the other controls without a
+    // tab stop, so a click on it leaves a settings field, which is judged.
+    void klikOpDeHulpVerlaatHetVeld_data() {
+        QTest::addColumn<QString>("invoer");
+        QTest::addColumn<bool>("nieuweOefening");
+        QTest::newRow("gewijzigd") << "50" << true;
+        QTest::newRow("ongewijzigd") << "100" << false;
+    }
+    void klikOpDeHulpVerlaatHetVeld() {
+        QFETCH(QString, invoer);
+        QFETCH(bool, nieuweOefening);
+        Venster v;
+        QVERIFY(v.Start());
+        v.Klik("VolgendeOefening");
+        v.KlikOp("MaximumAftrektal");
+        v.Typ(invoer);
+        v.KlikOp("Help");
+        v.Typ("7");
+        QCOMPARE(v.W<QLineEdit>("MaximumAftrektal")->text(), invoer);
+        QCOMPARE(v.Tekst("Reeksteller"), QString(nieuweOefening ? "1" : "2"));
+        if (nieuweOefening) {
+            QVERIFY(v.form->HuidigeOefening().AftrektalWaarde < 50 * 10000);
+            QCOMPARE(v.Vak(11)->text(), QString("7"));
+        } else {
+            QCOMPARE(v.Focus(), Pane(v));
+            QCOMPARE(Regels(v), H1);  // the key does not reach the read-only pane
+        }
+    }
+
     void infoPaneelOpenEnDichtMetOK() {
         Venster v;
         QVERIFY(v.Start());

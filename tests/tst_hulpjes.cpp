@@ -6,7 +6,9 @@ namespace {
 
 // x of the left edge of the answer box of a column, where the helper
 // labels stand over it.
-int KolomX(int kolom) { return 233 + 24 * kolom; }
+// Left edge of the answer box of a column, in the exercise panel: the grid
+// counts from the panel's client area, inside its one-pixel border.
+int KolomX(int kolom) { return 1 + 233 + 24 * kolom; }
 
 struct Som {
     const char* aftrektal;

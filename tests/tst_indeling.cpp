@@ -75,7 +75,10 @@ void TstIndeling::plaats() {
     QCOMPARE(w->metaObject()->className(), klasse);
     QCOMPARE(w->parentWidget()->objectName(), ouder);
     QCOMPARE(w->isHidden(), bool(vlaggen & Verborgen));
-    const QRect g = w->geometry();
+    // The bounds count from the parent's client area, which in the panels
+    // with a single-line border lies one pixel in from the outer corner.
+    const bool metRand = QStringList{"Panel1", "Panel2", "Info"}.contains(ouder);
+    const QRect g = w->geometry().translated(metRand ? QPoint(-1, -1) : QPoint());
     if (vlaggen & AutoRechts) {
         QCOMPARE(g.x() + g.width(), rechthoek.x() + rechthoek.width());
         QCOMPARE(g.y(), rechthoek.y());

@@ -73,22 +73,30 @@ private slots:
     void muisBewegingBlijftBijControl();
 };
 
+// Every control shows the pointer its row names, and the ordinary arrow
+// where its row names none, whatever its container shows.
 void TstIndelingRooster::aanwijzer_data() {
     QTest::addColumn<int>("vorm");
-    const QList<std::pair<const char*, Qt::CursorShape>> rijen = {
-        {"Form1", Qt::ForbiddenCursor}, {"Label36", Qt::ForbiddenCursor}, {"Image4", Qt::ArrowCursor},
-        {"KlokVenster", Qt::ForbiddenCursor}, {"Panel1", Qt::ForbiddenCursor}, {"lblTotaal", Qt::ForbiddenCursor},
-        {"Instellingen", Qt::ForbiddenCursor}, {"groep2", Qt::ForbiddenCursor}, {"Panel2", Qt::ForbiddenCursor},
-        {"Panel3", Qt::ForbiddenCursor}, {"Help", Qt::ForbiddenCursor}, {"Startknop", Qt::ForbiddenCursor},
+    QHash<QString, Qt::CursorShape> genoemd = {
+        {"Form1", Qt::ForbiddenCursor}, {"Image4", Qt::ArrowCursor}, {"KlokVenster", Qt::ForbiddenCursor},
+        {"Panel1", Qt::ForbiddenCursor}, {"Instellingen", Qt::ForbiddenCursor}, {"groep2", Qt::ForbiddenCursor},
+        {"Panel2", Qt::ForbiddenCursor}, {"Panel3", Qt::ForbiddenCursor}, {"Help", Qt::ForbiddenCursor},
         {"VolgendeOefening", Qt::PointingHandCursor}, {"Kontroleer", Qt::PointingHandCursor},
         {"Image1", Qt::PointingHandCursor}, {"MaximumAftrektal", Qt::PointingHandCursor},
         {"MaximumAftrekker", Qt::PointingHandCursor}, {"TimerMinuten", Qt::PointingHandCursor},
         {"CijfersNaDeKomma", Qt::PointingHandCursor}, {"Eenvoudig", Qt::PointingHandCursor},
-        {"Hulpjes", Qt::PointingHandCursor}, {"Wis1", Qt::PointingHandCursor}, {"Tot1", Qt::PointingHandCursor},
-        {"Tot11", Qt::PointingHandCursor}, {"OKKnop", Qt::PointingHandCursor},
+        {"Hulpjes", Qt::PointingHandCursor}, {"Wis1", Qt::PointingHandCursor}, {"OKKnop", Qt::PointingHandCursor},
     };
-    for (const auto& [naam, vorm] : rijen)
-        QTest::newRow(naam) << int(vorm);
+    for (int n = 1; n <= 11; ++n)
+        genoemd.insert(QStringLiteral("Tot%1").arg(n), Qt::PointingHandCursor);
+    Venster venster;
+    QList<QWidget*> alle{&venster.w};
+    alle += venster.w.findChildren<QWidget*>();
+    for (QWidget* w : alle) {
+        const QString naam = w->objectName();
+        if (!naam.isEmpty() && !naam.startsWith(QLatin1String("qt_")))
+            QTest::newRow(qPrintable(naam)) << int(genoemd.value(naam, Qt::ArrowCursor));
+    }
 }
 
 void TstIndelingRooster::aanwijzer() {
@@ -138,16 +146,15 @@ void TstIndelingRooster::tabvolgorde() {
     QCOMPARE(volgorde, verwacht);
 }
 
-// Settings fields, check boxes and buttons take the focus by mouse only; the
-// clear button and the help pane never.
+// Settings fields, check boxes, buttons and the help pane take the focus by
+// mouse only; the clear button never.
 void TstIndelingRooster::focusZonderTab() {
     const auto& u = v->ui;
     for (QWidget* w : std::initializer_list<QWidget*>{u.MaximumAftrektal, u.MaximumAftrekker, u.TimerMinuten,
                                                       u.CijfersNaDeKomma, u.Eenvoudig, u.Hulpjes, u.VolgendeOefening,
-                                                      u.Kontroleer, u.Startknop, u.OKKnop1, u.OKKnop})
+                                                      u.Kontroleer, u.Startknop, u.OKKnop1, u.OKKnop, u.Help})
         QVERIFY2(w->focusPolicy() == Qt::ClickFocus, qPrintable(w->objectName()));
     QCOMPARE(u.Wis1->focusPolicy(), Qt::NoFocus);
-    QCOMPARE(u.Help->focusPolicy(), Qt::NoFocus);
 }
 
 // Labels that size themselves show their whole text; fixed ones are wide

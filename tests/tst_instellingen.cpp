@@ -8,6 +8,8 @@ class TstInstellingen : public QObject {
 
     static constexpr bool Enter = true;
     static constexpr bool Uit = false;  // left by a click into the answer row
+    static constexpr const char* VierVelden[] = {"MaximumAftrektal", "MaximumAftrekker", "CijfersNaDeKomma",
+                                                 "TimerMinuten"};
 
     static void Rij(const char* naam, const char* veld, const char* begin, const char* invoer, bool enter,
                     const char* na, int oefeningen) {
@@ -114,6 +116,55 @@ private slots:
         QVERIFY2(fout.isEmpty(), qPrintable(fout));
     }
 
+    // Straight from one field into another with real clicks: the field left
+    // keeps its new value, and the clicked one falls back to the value that
+    // stood in it, however it is left. A double-click counts as one click.
+    void vanVeldNaarVeld_data() {
+        QTest::addColumn<int>("van");  // -1: from the answer row
+        QTest::addColumn<int>("naar");
+        QTest::addColumn<bool>("dubbel");
+        QTest::addColumn<bool>("enter");
+        for (int van = 0; van < 4; ++van)
+            for (int naar = 0; naar < 4; ++naar)
+                if (van != naar)
+                    for (bool enter : {Enter, Uit})
+                        QTest::addRow("%s naar %s %s", VierVelden[van], VierVelden[naar], enter ? "Enter" : "uit")
+                            << van << naar << false << enter;
+        for (int naar = 0; naar < 4; ++naar)
+            QTest::addRow("dubbelklik in %s", VierVelden[naar]) << -1 << naar << true << Uit;
+    }
+    void vanVeldNaarVeld() {
+        QFETCH(int, van);
+        QFETCH(int, naar);
+        QFETCH(bool, dubbel);
+        QFETCH(bool, enter);
+        const QStringList nieuw{"50", "5", "2", "3"};
+        QStringList verwacht{"100", "10", "0", "0"};
+        Instellingenvenster v;
+        QVERIFY(v.Start());
+        if (van >= 0) {
+            v.KlikOp(VierVelden[van]);
+            v.Typ(nieuw[van]);
+            verwacht[van] = nieuw[van];
+        }
+        dubbel ? v.DubbelKlikOp(VierVelden[naar]) : v.KlikOp(VierVelden[naar]);
+        QCOMPARE(v.Focus(), v.Veld(VierVelden[naar]));
+        QCOMPARE(v.Veld(VierVelden[naar])->text(), QString());
+        v.Typ("x");
+        enter ? v.Enter() : v.KlikOp("Tot11");
+        QStringList getoond;
+        for (const char* veld : VierVelden)
+            getoond << v.Veld(veld)->text();
+        QCOMPARE(getoond, verwacht);
+        QVERIFY(v.meldingen.gezien.isEmpty());
+        QCOMPARE(v.FocusKolom(), 11);
+        for (int i = 0; i < 20; ++i) {
+            const QString fout = BuitenGrenzen(v, verwacht[0].toInt(), verwacht[1].toInt(), verwacht[2].toInt(), false);
+            QVERIFY2(fout.isEmpty(), qPrintable(QString("exercise %1: %2").arg(i).arg(fout)));
+            v.VolgendeNaControle();
+        }
+    }
+
     void vastleggenDanVerlatenLaatDeLaatsteOefeningStaan() {
         Instellingenvenster v;
         v.Instellingen("100", "20");
@@ -140,7 +191,7 @@ private slots:
         QVERIFY(v.W("Hulpje")->isVisible());
         QCOMPARE(v.Tekst("Hulpje"), QString("10"));
         QVERIFY(v.W("HulpjePijL")->isVisible());
-        QCOMPARE(v.W("HulpjePijL")->x(), 233 + 24 * 10);
+        QCOMPARE(v.W("HulpjePijL")->x(), v.Vak(10)->x());
     }
 
     void binnenkomenVerbergtVolgendeOefeningTotDeControle_data() {

@@ -54,6 +54,24 @@ private slots:
         QCOMPARE(s.Tekst("KlokVenster"), Rest(0));
     }
 
+    // A running session locks the settings group without changing its look.
+    void vergrendeldeInstellingenZienErHetzelfdeUit() {
+        Sessie s;
+        QVERIFY(s.Start());
+        s.Klik("Hulpjes");
+        s.ZetMinuten("1");
+        QWidget* groep = s.W("Instellingen");
+        const QImage open = groep->grab().toImage();
+        QVERIFY(s.StartSessie());
+        QVERIFY(!groep->isEnabled());
+        const QImage dicht = groep->grab().toImage();
+        int verschillend = 0;
+        for (int y = 0; y < open.height(); ++y)
+            for (int x = 0; x < open.width(); ++x)
+                verschillend += open.pixel(x, y) != dicht.pixel(x, y);
+        QCOMPARE(verschillend, 0);
+    }
+
     void uitslag_data() {
         QTest::addColumn<QList<bool>>("voltooid");  // right or wrong, in order
         QTest::addColumn<QString>("punten");

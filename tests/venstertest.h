@@ -111,6 +111,20 @@ struct Venster {
         QTest::mouseRelease(W("Kontroleer"), knop);
     }
     void Klik(const char* naam, Qt::MouseButton knop = Qt::LeftButton) { QTest::mouseClick(W(naam), knop); }
+    // A click routed as the platform delivers it: to whatever lies at that
+    // point of the window, enabled or not.
+    void KlikOp(const char* naam) {
+        QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, Midden(naam));
+    }
+    // Press, release, press, release in quick succession: the platform
+    // turns the second press into a double-click.
+    void DubbelKlikOp(const char* naam) {
+        QTest::mouseDClick(form->windowHandle(), Qt::LeftButton, {}, Midden(naam));
+    }
+    QPoint Midden(const char* naam) const {
+        QWidget* w = W(naam);
+        return w->mapTo(form.get(), w->rect().center());
+    }
     // Leaves a settings field the way a pupil does: with a click into the
     // rightmost answer box.
     void Verlaat() { QTest::mouseClick(Vak(11), Qt::LeftButton); }
