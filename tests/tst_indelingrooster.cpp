@@ -330,7 +330,7 @@ void TstIndelingRooster::hulpjesZoalsGetekend() {
         });
         for (auto [hulpje, tekst] : {std::pair{v->ui.Hulpje, "18"}, std::pair{v->ui.HulpjePijL, "\u00bb"}}) {
             hulpje->hide();
-            hulpje->move(tallomat::KolomLinks(kolom), hulpje->y());
+            hulpje->move(vak->x(), hulpje->y());
             hulpje->setText(QString::fromUtf8(tekst));
             const auto [links, rechts] = Verschil(paneel, [&] { hulpje->show(); });
             hulpje->hide();

@@ -64,6 +64,7 @@ private slots:
         QTest::newRow("Wis1") << "Verschil wissen" << "Wissen van het veld \"Verschil\".";
         QTest::newRow("Image1") << "Info over het programma" << "Info over het Programma.";
         QTest::newRow("Image4") << "Stoppen" << "Stop het programma.";
+        QTest::newRow("Help") << "Uitleg" << "Context-gevoelig help-menu.";
         QTest::newRow("Tot11") << "Verschil, kolom 11" << "In te vullen verschil.";
         QTest::newRow("Tot10") << "Verschil, kolom 10" << "In te vullen som.";
         QTest::newRow("Tot1") << "Verschil, kolom 1" << "In te vullen som.";
