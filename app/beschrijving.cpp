@@ -5,6 +5,7 @@
 #include <QFontDatabase>
 #include <QLabel>
 #include <QProxyStyle>
+#include <QResource>
 #include <QWidget>
 #include <QtGlobal>
 
@@ -50,7 +51,13 @@ void HoudPlaatjesOngedimd(QWidget* venster, std::initializer_list<QLabel*> plaat
 
 void RegistreerLettertypen() {
     static const bool geregistreerd = [] {
-        const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/LiberationMono-Bold.ttf"));
+        // Read in place: the resource is stored uncompressed and lives as long
+        // as the program, so no copy of the 300 kB file is made.
+        const QResource bron(QStringLiteral(":/fonts/LiberationMono-Bold.ttf"));
+        const int id = bron.isValid() && bron.compressionAlgorithm() == QResource::NoCompression
+                           ? QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(
+                                 reinterpret_cast<const char*>(bron.data()), static_cast<qsizetype>(bron.size())))
+                           : QFontDatabase::addApplicationFont(bron.fileName());
         if (id < 0)
             qWarning("Tallomat: het ingebouwde lettertype kon niet geladen worden");
         return id >= 0;

@@ -9,12 +9,17 @@
 //   prints: <ms to map> <ms to first frame> <peak RSS in kB>
 //
 // Runs against the X server in DISPLAY; no window manager is assumed, so the
-// program's windows are children of the root window.
+// program's windows are children of the root window. The window's image is
+// read through shared memory where the server offers it: copying megabytes
+// over the socket every 2 ms would slow the very server the program talks to.
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XShm.h>
 #include <signal.h>
+#include <sys/ipc.h>
+#include <sys/shm.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -58,12 +63,65 @@ bool IsEenKleur(XImage* beeld) {
     return true;
 }
 
+// One shared-memory image the size of the screen, reused for every read.
+class Schermbeeld {
+public:
+    explicit Schermbeeld(Display* d) : d_(d) {
+        if (!XShmQueryExtension(d)) return;
+        const int scherm = DefaultScreen(d);
+        beeld_ = XShmCreateImage(d, DefaultVisual(d, scherm), DefaultDepth(d, scherm), ZPixmap, nullptr, &info_,
+                                 DisplayWidth(d, scherm), DisplayHeight(d, scherm));
+        if (!beeld_) return;
+        info_.shmid = shmget(IPC_PRIVATE, beeld_->bytes_per_line * beeld_->height, IPC_CREAT | 0600);
+        info_.shmaddr = beeld_->data = static_cast<char*>(shmat(info_.shmid, nullptr, 0));
+        info_.readOnly = False;
+        gedeeld_ = info_.shmid >= 0 && info_.shmaddr != reinterpret_cast<char*>(-1) && XShmAttach(d, &info_);
+        XSync(d, False);
+        if (info_.shmid >= 0) shmctl(info_.shmid, IPC_RMID, nullptr);  // gone once both sides detach
+    }
+    ~Schermbeeld() {
+        if (gedeeld_) XShmDetach(d_, &info_);
+        if (beeld_) {
+            if (info_.shmaddr && info_.shmaddr != reinterpret_cast<char*>(-1)) shmdt(info_.shmaddr);
+            beeld_->data = nullptr;
+            XDestroyImage(beeld_);
+        }
+    }
+    Schermbeeld(const Schermbeeld&) = delete;
+    Schermbeeld& operator=(const Schermbeeld&) = delete;
+
+    // Whether the window's w × h image holds more than one colour.
+    bool HeeftInhoud(Window venster, int w, int h) {
+        if (gedeeld_ && w <= beeld_->width && h <= beeld_->height) {
+            const int volleBreedte = beeld_->width, volleHoogte = beeld_->height;
+            beeld_->width = w;
+            beeld_->height = h;
+            const bool gelezen = XShmGetImage(d_, venster, beeld_, 0, 0, AllPlanes);
+            const bool inhoud = gelezen && !IsEenKleur(beeld_);
+            beeld_->width = volleBreedte;
+            beeld_->height = volleHoogte;
+            return inhoud;
+        }
+        XImage* los = XGetImage(d_, venster, 0, 0, w, h, AllPlanes, ZPixmap);
+        if (!los) return false;
+        const bool inhoud = !IsEenKleur(los);
+        XDestroyImage(los);
+        return inhoud;
+    }
+
+private:
+    Display* d_;
+    XImage* beeld_ = nullptr;
+    XShmSegmentInfo info_{};
+    bool gedeeld_ = false;
+};
+
 struct Stand {
     bool zichtbaar = false;
     bool beeld = false;
 };
 
-Stand Kijk(Display* d, pid_t pid, Atom pidAtoom) {
+Stand Kijk(Display* d, pid_t pid, Atom pidAtoom, Schermbeeld& scherm) {
     Stand stand;
     Window wortel = 0, ouder = 0, *kinderen = nullptr;
     unsigned int aantal = 0;
@@ -74,10 +132,7 @@ Stand Kijk(Display* d, pid_t pid, Atom pidAtoom) {
             continue;
         if (PidVan(d, kinderen[i], pidAtoom) != pid) continue;
         stand.zichtbaar = true;
-        if (XImage* beeld = XGetImage(d, kinderen[i], 0, 0, a.width, a.height, AllPlanes, ZPixmap)) {
-            stand.beeld = !IsEenKleur(beeld);
-            XDestroyImage(beeld);
-        }
+        stand.beeld = scherm.HeeftInhoud(kinderen[i], a.width, a.height);
     }
     if (kinderen) XFree(kinderen);
     return stand;
@@ -104,6 +159,7 @@ int main(int argc, char** argv) {
     }
     XSetErrorHandler(NegeerFout);
     const Atom pidAtoom = XInternAtom(d, "_NET_WM_PID", False);
+    auto scherm = std::make_optional<Schermbeeld>(d);
 
     const auto begin = Klok::now();
     const pid_t pid = fork();
@@ -120,7 +176,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "beeldmeter: %s ended before its first frame\n", argv[1]);
             return 1;
         }
-        const Stand stand = Kijk(d, pid, pidAtoom);
+        const Stand stand = Kijk(d, pid, pidAtoom, *scherm);
         if (stand.zichtbaar && totZichtbaar < 0) totZichtbaar = MsSinds(begin);
         if (stand.beeld) {
             totBeeld = MsSinds(begin);
@@ -134,6 +190,7 @@ int main(int argc, char** argv) {
     const long piek = PiekGeheugenKb(pid);
     kill(pid, SIGTERM);
     waitpid(pid, nullptr, 0);
+    scherm.reset();
     XCloseDisplay(d);
     if (totBeeld < 0) {
         std::fprintf(stderr, "beeldmeter: no frame from %s within 20 s\n", argv[1]);
