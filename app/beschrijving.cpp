@@ -102,7 +102,11 @@ void PasBeschrijvingToe(QWidget* venster) {
     alle += venster->findChildren<QWidget*>();
 
     for (QWidget* w : alle) {
-        ZelfdeAlsUitgeschakeld(w);
+        if (w->property("uitschakelbaar").toBool()) {
+            ZelfdeAlsUitgeschakeld(w);
+            for (QWidget* kind : w->findChildren<QWidget*>())
+                ZelfdeAlsUitgeschakeld(kind);
+        }
         if (auto* paneel = qobject_cast<Paneel*>(w))
             NaarKlantgebied(paneel);
     }

@@ -11,8 +11,9 @@ void RegistreerLettertypen();
 
 // Finishes what the form file cannot say by itself, for `venster` and every
 // widget in it:
-// - a disabled control draws in the colours of its enabled state, so a
-//   container that takes no input keeps its look;
+// - a container with the dynamic property `uitschakelbaar` (it is disabled
+//   at times) and everything in it draw their disabled state in the colours
+//   of their enabled one, so it keeps its look while it takes no input;
 // - the children of a panel stand in its client area, inside its border;
 // - widgets with the dynamic property `verborgen` set start hidden;
 // - labels with the dynamic property `autoGrootte` fit their text, keeping
