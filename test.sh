@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up, builds and runs every test: first the normal build and its Debian
 # package (built, checked, installed, started), then the sanitizer build.
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Context help, the information panel and quitting.
 #include <QHash>
 #include <QKeySequence>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Series and points, a new exercise on screen, the check and the next exercise.
 
 #include "app/beschrijving.h"

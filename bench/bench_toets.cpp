@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What one keystroke and one check cost, with every rule that runs on them:
 // the change rule, the focus move, the entry behaviour and the borrow helpers.
 // Run: bench_toets -median 9

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts the program exactly as its entry does and ends at the first painted
 // frame of the window, which carries the first exercise.
 #include "app/programma.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor for start-up: a window of 922 x 696 with as many plain widgets of
 // the same kinds as the real one, no fonts, pictures or behaviour of its own,
 // ending at its first painted frame; with the argument --blijf it stays open

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading number texts as the program's users write them: comma as the only
 // decimal separator, no thousands separator.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one exercise on screen: minuend, subtrahend and difference, each as an
 // exact count of ten-thousandths and as text laid over the 11-column grid.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the focus goes in the answer row and how a character is judged while
 // it is typed: rules of values only, so they are tested without a window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Glyph buttons take their pictures as one strip of square glyphs side by
 // side, first the normal look, then the disabled one. The strip has no alpha

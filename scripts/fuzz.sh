@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the engine's fuzz targets with clang and runs them one after another.
 #   scripts/fuzz.sh [seconds-per-target] [target...]
 # Targets: lezen_fuzz aanvaarding_fuzz antwoord_fuzz trekking_fuzz (default: all).

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the real program on a bare X server (Xvfb, xcb platform) and saves a
 # screenshot of the window with its first exercise.
 # Usage: scripts/schermafdruk.sh [output.png] [scale]

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Long random-event run against the real window (offscreen).
 # Usage: scripts/willekeur.sh [events] [seed]     (default: 100000 events, a fresh seed)
 # A failure prints the seed and the event; replay it with the same seed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rules of the session clock, as values: when a session ends, when the
 // time is up and how the remaining time reads. No window needed.

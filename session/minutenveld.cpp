@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The minutes field of the timed session: click, entry, Enter and leave.
 
 #include "app/tform1.h"

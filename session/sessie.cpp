@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The timed session: START, the countdown, the results when the time is up,
 // and RESET.
 #include <QKeySequence>

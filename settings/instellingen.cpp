@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Settings fields: the two limits, the digits after the comma and simple
 // mode. Each field saves its text on entry and on every click, is emptied by
 // the click, commits on Enter and validates again when it is left.

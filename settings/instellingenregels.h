@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the settings fields do with their text when they are committed with
 // the Enter key or left: trimming, the fallbacks and the ranges. Rules of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one pattern of every settings field, the minutes field included:
 // entering saves the text, a click empties it, a key may commit it, leaving
 // validates it. The window routes the four fields' events through here.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where every control of the window stands, by name, class and parent; the
 // answer boxes follow a rule and are added where the table is read.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window as the form file describes it, built from the Ui class alone,
 // without the window's behaviour.

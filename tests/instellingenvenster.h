@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window for the settings-field tests. Besides the widgets it counts the
 // exercises drawn and catches every message box, closing it with a real key

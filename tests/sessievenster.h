@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window with a clock of the test's own for the timed-session tests, and
 // the two states a session goes between.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The core drill: the first exercise, typing the difference, checking it and
 // moving on, driven with real keys and mouse buttons.
 #include "venstertest.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help pane under the mouse, the information panel and quitting, with
 // real mouse moves, clicks and keys.
 #include <QApplication>

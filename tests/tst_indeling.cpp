@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's fixed description as it comes out of the form file: where every
 // control stands, what it says and what it looks like. Built from the Ui class
 // alone, without the window's behaviour.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's fixed description as it comes out of the form file, second
 // half: how the controls lie on and follow each other, from the focus chain
 // and the column grid to the stacking and where the mouse goes. Built from the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings fields driven as a user does: a click into the field, real
 // keys, and out again by Enter or a click into the answer row; what each field
 // falls back to, and the exercises drawn within the new limits.

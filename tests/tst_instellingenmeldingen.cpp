@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Settings texts that cannot be read: the one message they give, what stays
 // on screen, and that another window taking the focus neither leaves nor
 // enters a field.

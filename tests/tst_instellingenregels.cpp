@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the settings fields make of their text, without a window: above all
 // the paths that stop at a text that does not read, and which text that is.
 #include <gtest/gtest.h>

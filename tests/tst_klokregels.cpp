@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The session clock as values: the end of a session, the end test and the
 // remaining time as the clock shows it.
 #include <gtest/gtest.h>

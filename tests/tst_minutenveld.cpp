@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The minutes field of the timed session driven with real clicks and keys:
 // what each entry leaves in the field, whether START shows, and a START that
 // cannot read the field.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures as the window reads them: the icon without Qt's plugin, the
 // stop picture at the size it is shown, the two-state glyph, each at the
 // screen's density.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The answer row's rules of values: where the focus goes, which characters
 // count, and where the borrow helpers stand.
 #include <gtest/gtest.h>

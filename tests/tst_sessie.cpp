@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The timed session driven with real clicks and keys and a clock of the
 // test's own: START, the countdown, the results, RESET and Esc.
 #include "session/klokregels.h"

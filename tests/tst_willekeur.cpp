@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Thousands of seeded random events against the real window; after every one
 // the window must still be in a state a pupil can work with.
 //   TALLOMAT_ZAAD            seed (default: fixed)

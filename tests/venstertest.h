@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What every window test needs: the real window, shown and active, a source
 // of scripted draws, and real key and mouse events routed through the window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The number test of the settings fields and the acceptance rule built on it.
 
 #include <cstddef>

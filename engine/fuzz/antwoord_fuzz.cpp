@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The verdict of an answer row. Input: a flags byte (bit 0: compare with the
 // row's own value instead of the given difference; bit 1: then one off), two
 // bytes of box visibility (bit k-1 for box k), eight bytes of difference in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How a fuzz target reports a broken property: a message on stderr, then an
 // abort, which libFuzzer records as a crash together with the input.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading number texts: any bytes at all, read as a number in ten-thousandths.
 
 #include <cstddef>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A second, deliberately slow reading of number texts for the fuzz targets:
 // the grammar as a small state machine, the value by decimal string

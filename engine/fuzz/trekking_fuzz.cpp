@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing exercises over arbitrary settings in their input ranges, with the
 // draws taken from the fuzz input while it lasts.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Random sources for tests: one that plays back chosen draws, one that is
 // seeded once and ignores the reseeding of every generation.

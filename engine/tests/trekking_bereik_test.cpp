@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Many seeded draws: every drawing range reached at both ends and never
 // passed, the model invariants held, and every loop ending.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Worked exercises driven by chosen draws: each script is the exact sequence
 // of draws the generation must ask for, in order and with these bounds.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Writing an icon file with several images. Qt's ico plugin writes one image
 // per file; the program's icon needs six, in two colour depths.

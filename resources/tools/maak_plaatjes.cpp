@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the program's three pictures and writes them as the window embeds
 // them: plaatjes/tallomat.ico, plaatjes/stop.bmp, plaatjes/ok.bmp and its
 // double-size twin plaatjes/ok@2x.bmp under the resources directory, and the

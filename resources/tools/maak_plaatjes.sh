@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the picture generator and writes the pictures anew into
 # resources/plaatjes. An optional argument names a directory for enlarged
 # PNG previews (keep it outside the repository, e.g. /tmp/plaatjes).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Fitting a full-colour drawing into a small palette. The drawings are made
 // with anti-aliasing; the palette must keep the large flat areas in their exact

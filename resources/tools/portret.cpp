@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The portrait: a friendly person against a soft studio backdrop, lit from the
 // upper left. Drawn in a 100 × 100 space; gradients do the shading that makes
 // it read as a photograph rather than as a flat drawing.

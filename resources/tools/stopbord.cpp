@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stop sign: white serif capitals and a white bar on a red rounded
 // rectangle, laid out for the 57 × 25 pixels it is shown in.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's three pictures, drawn in full colour. Bringing them down to
 // the colour depth of their files is up to the caller.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The check-mark glyphs of the OK button. Small glyphs read best as crisp
 // pixels, so the mark is a set of whole pixels: those whose centre lies
 // within half a stroke of the mark's two strokes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Enlarged PNG previews of the written picture files, for checking them by
 // eye: each icon image on the backgrounds it meets in the window, the stop
