@@ -26,7 +26,7 @@ cmake --preset release >/dev/null
 cmake --build --preset release --target tallomat
 
 scherm=:97
-Xvfb "$scherm" -screen 0 "$schermmaat" -nolisten tcp >/dev/null 2>&1 &
+Xvfb "$scherm" -screen 0 "$schermmaat" -nolisten tcp -noreset >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill "$prog" "$xvfb" 2>/dev/null || true' EXIT
 for _ in $(seq 50); do xdpyinfo -display "$scherm" >/dev/null 2>&1 && break; sleep 0.1; done
