@@ -105,8 +105,10 @@ void PasBeschrijvingToe(QWidget* venster) {
     for (QWidget* w : alle) {
         if (w->property("uitschakelbaar").toBool()) {
             ZelfdeAlsUitgeschakeld(w);
+            // A control without a palette of its own takes the container's.
             for (QWidget* kind : w->findChildren<QWidget*>())
-                ZelfdeAlsUitgeschakeld(kind);
+                if (kind->testAttribute(Qt::WA_SetPalette))
+                    ZelfdeAlsUitgeschakeld(kind);
         }
         if (auto* paneel = qobject_cast<Paneel*>(w))
             NaarKlantgebied(paneel);
