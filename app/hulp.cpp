@@ -7,6 +7,7 @@
 #include <QShortcut>
 #include <QTextCursor>
 
+#include "app/invoerfilter.h"
 #include "app/tform1.h"
 
 namespace {
@@ -105,11 +106,11 @@ void TForm1::VerbindHulp() {
     // face the window draws anyway, the pane's own face is not loaded before
     // the first frame; the first help text brings it (ZetHulp).
     ui.Help->document()->setDefaultFont(ui.Instellingen->font());
+    auto* filter = new Invoerfilter(this, [this](QObject* bron, QEvent* e) { HulpGebeurtenis(bron, e); });
     for (auto it = TekstPerBediening().cbegin(); it != TekstPerBediening().cend(); ++it)
-        if (QWidget* w = findChild<QWidget*>(it.key()))
-            w->installEventFilter(this);
+        filter->Bewaak(findChild<QWidget*>(it.key()));
     for (const char* naam : LegeVlakken)
-        findChild<QWidget*>(QLatin1String(naam))->installEventFilter(this);
+        filter->Bewaak(findChild<QWidget*>(QLatin1String(naam)));
 
     connect(ui.OKKnop, &QPushButton::clicked, this, &TForm1::OKKnopClick);
     // OK is the window's default button while the information panel is shown;
@@ -124,22 +125,18 @@ void TForm1::VerbindHulp() {
     }
 }
 
-bool TForm1::HulpGebeurtenis(QObject* bron, QEvent* e) {
-    if (!bron->isWidgetType())
-        return false;
+void TForm1::HulpGebeurtenis(QObject* bron, QEvent* e) {
     if (e->type() == QEvent::MouseMove) {
         const auto& tabel = TekstPerBediening();
         if (const auto tekst = tabel.constFind(bron->objectName()); tekst != tabel.cend())
             ZetHulp(*tekst);
         else if (IsLeegVlak(bron))
             InstellingenMouseMove();
-        return false;
-    }
-    if (bron == ui.Image1 && IsLinkerKlik(bron, e))
+    } else if (bron == ui.Image1 && IsLinkerKlik(bron, e)) {
         Image1Click();
-    else if (bron == ui.Image4 && IsLinkerKlik(bron, e))
+    } else if (bron == ui.Image4 && IsLinkerKlik(bron, e)) {
         Image4Click();
-    return false;
+    }
 }
 
 void TForm1::InstellingenMouseMove() {

@@ -2,6 +2,7 @@
 // Series and points, a new exercise on screen, the check and the next exercise.
 
 #include "app/beschrijving.h"
+#include "app/invoerfilter.h"
 #include "app/kleuren.h"
 #include "app/tform1.h"
 #include "controle.h"
@@ -49,6 +50,18 @@ void TForm1::ControleerOefening() {
     AntwoordGoed = tallomat::IsAntwoordGoed(rij, Oefening.VerschilWaarde);
     ZetAchtergrond(AntwoordGoed ? kleur::Groen : kleur::Rood);
     ui.VolgendeOefening->show();
+}
+
+// CONTROLEER shows the verdict while the button is held. The second press of
+// a double-click comes as a double-click.
+void TForm1::VerbindKontroleer() {
+    auto* filter = new Invoerfilter(this, [this](QObject*, QEvent* e) {
+        if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick)
+            KontroleerMouseDown();
+        else if (e->type() == QEvent::MouseButtonRelease)
+            KontroleerMouseUp();
+    });
+    filter->Bewaak(ui.Kontroleer);
 }
 
 void TForm1::KontroleerMouseDown() {

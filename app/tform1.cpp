@@ -8,6 +8,7 @@
 #include <QScreen>
 
 #include "app/beschrijving.h"
+#include "app/verbergfilter.h"
 #include "app/vertalingen.h"
 #include "entry/antwoordvak.h"
 #include "resources/glyph.h"
@@ -32,16 +33,15 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     vakken_ = {ui.Tot1, ui.Tot2, ui.Tot3, ui.Tot4, ui.Tot5, ui.Tot6,
                ui.Tot7, ui.Tot8, ui.Tot9, ui.Tot10, ui.Tot11};
     VerbindAntwoordRij();
+    VerbindKontroleer();
     VerbindInstellingen();
     VerbindSessie();
     VerbindHulp();
 
-    // Hiding the control that has the focus must leave the focus with the
-    // window, not hand it to the next control in the chain as Qt does: that
-    // would run the next control's entry behaviour out of turn.
+    auto* verbergen = new FocusBijVerbergen(this);
     for (QWidget* w : findChildren<QWidget*>())
         if (w->focusPolicy() != Qt::NoFocus || w == ui.Info)
-            w->installEventFilter(this);
+            w->installEventFilter(verbergen);
 
     connect(&timer1_, &QTimer::timeout, this, &TForm1::Timer1Timer);
     connect(ui.VolgendeOefening, &QPushButton::clicked, this, &TForm1::VolgendeOefeningClick);
@@ -112,46 +112,4 @@ void TForm1::closeEvent(QCloseEvent* e) {
 void TForm1::mouseMoveEvent(QMouseEvent* e) {
     InstellingenMouseMove();
     QWidget::mouseMoveEvent(e);
-}
-
-bool TForm1::eventFilter(QObject* bron, QEvent* e) {
-    if (e->type() == QEvent::Hide) {
-        QWidget* focus = QApplication::focusWidget();
-        auto* verborgen = static_cast<QWidget*>(bron);
-        if (focus != nullptr && (focus == verborgen || verborgen->isAncestorOf(focus)))
-            focus->clearFocus();
-    }
-    // A disabled control takes no input, though Qt still shows its mouse
-    // events to filters.
-    if (bron->isWidgetType() && !static_cast<QWidget*>(bron)->isEnabled()) {
-        switch (e->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::MouseMove:
-        case QEvent::KeyPress:
-            return QWidget::eventFilter(bron, e);
-        default:
-            break;
-        }
-    }
-    if (bron == ui.Kontroleer) {
-        // The second press of a double-click comes as a double-click.
-        if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick)
-            KontroleerMouseDown();
-        else if (e->type() == QEvent::MouseButtonRelease)
-            KontroleerMouseUp();
-    }
-    if (HulpGebeurtenis(bron, e) || VeldGebeurtenis(bron, e))
-        return true;
-    return QWidget::eventFilter(bron, e);
-}
-
-void TForm1::GeefFocus(QWidget* doel) {
-    QWidget* oud = focusWidget();
-    doel->setFocus(Qt::OtherFocusReason);
-    if (!isActiveWindow() && oud != doel) {
-        VerlaatBehandeling(oud);
-        BinnenBehandeling(doel);
-    }
 }

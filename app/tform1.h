@@ -11,6 +11,7 @@
 
 #include "oefening.h"
 #include "session/klok.h"
+#include "settings/instellingenregels.h"
 #include "trekking.h"
 #include "ui_tform1.h"
 
@@ -48,7 +49,6 @@ signals:
     void OefeningGetrokken();
 
 protected:
-    bool eventFilter(QObject* bron, QEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void changeEvent(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
@@ -65,6 +65,7 @@ private:
     void ToonPunten();
     void NieuweOefening();
     void ControleerOefening();
+    void VerbindKontroleer();
     void KontroleerMouseDown();
     void KontroleerMouseUp();
     void VolgendeOefeningClick();
@@ -76,7 +77,6 @@ private:
     void TotChange(int n);
     void TotKeyDown(int n, int toets);
     void TotEnter(int n);
-    void FocusEersteKolom();
     void FocusLaatsteKolom();
     void FocusActieveKolom();
     void FocusNaarKolom(int n);
@@ -85,44 +85,33 @@ private:
     void ZetTekstKleur(int n, const QColor& nieuw);
     void HulpjesClick();
 
-    // Moves the focus from code with the window's leave and entry behaviour
-    // run at once, also while the window is not active (then Qt only records
-    // the focus child and sends nothing).
-    void GeefFocus(QWidget* doel);
-    void VerlaatBehandeling(QWidget* oud);
-    void BinnenBehandeling(QWidget* nieuw);
-
-    // Settings fields.
+    // Settings fields, the minutes field included: one pattern, so one
+    // handler per event (MaximumAftrektalExit is VeldExit with the minuend
+    // limit's row); each field's row says what differs.
+    struct Instellingsveld {
+        QLineEdit* veld = nullptr;
+        QString* bewaard = nullptr;          // its text when entered or last clicked
+        bool bewaartBijBinnenkomst = false;  // the minutes field saves it on a click only
+        QLineEdit* ander = nullptr;          // the other limit field, for the rules
+        tallomat::Veldregel vastleggen = nullptr;  // the Enter key
+        tallomat::Veldregel verlaten = nullptr;
+    };
     void VerbindInstellingen();
-    // The events of the four settings fields, the minutes field included.
-    bool VeldGebeurtenis(QObject* bron, QEvent* e);
-    void MaximumAftrektalEnter();
-    void MaximumAftrektalClick();
-    void MaximumAftrektalKeyPress(QChar teken);
-    void MaximumAftrektalExit();
-    void MaximumAftrekkerEnter();
-    void MaximumAftrekkerClick();
-    void MaximumAftrekkerKeyPress(QChar teken);
-    void MaximumAftrekkerExit();
-    void CijfersNaDeKommaEnter();
-    void CijfersNaDeKommaClick();
-    void CijfersNaDeKommaKeyPress(QChar teken);
-    void CijfersNaDeKommaExit();
+    void VeldGebeurtenis(const Instellingsveld& v, QEvent* e);
+    void VeldEnter(const Instellingsveld& v);
+    void VeldClick(const Instellingsveld& v);
+    void VeldKeyPress(const Instellingsveld& v, QChar teken);
+    void VeldExit(const Instellingsveld& v);
     void EenvoudigClick();
     // Reads a settings text as a whole number; on failure shows the one
     // error message of the program and gives nothing.
     std::optional<int> LeesGeheelOfMeld(const QString& tekst);
-    // Carries out what a field's rule decided (texts, the error message, a
-    // new exercise and series); defined next to the handlers that use it.
-    template <class Afloop>
-    void VoerUit(QLineEdit* veld, const Afloop& afloop);
+    // Carries out what a field's rule decided: texts, the error message, a
+    // new exercise and series, START.
+    void VoerUit(QLineEdit* veld, const tallomat::Afloop& afloop);
 
     // Timed session.
     void VerbindSessie();
-    void TimerMinutenClick();
-    void TimerMinutenEnter();
-    void TimerMinutenKeyPress(QChar teken);
-    void TimerMinutenExit();
     void StartknopClick();
     void Timer1Timer();
     void KlokTik();
@@ -131,7 +120,7 @@ private:
 
     // Context help, information panel, quitting.
     void VerbindHulp();
-    bool HulpGebeurtenis(QObject* bron, QEvent* e);
+    void HulpGebeurtenis(QObject* bron, QEvent* e);
     void InstellingenMouseMove();
     void Image1Click();
     void OKKnopClick();
@@ -164,4 +153,5 @@ private:
     QLineEdit* binnenVeld_ = nullptr;     // the settings field entered and not yet left
     QLineEdit* ingedruktVeld_ = nullptr;  // the settings field the left button went down on
     QString getoondeHulp_;             // the text last put into the help pane
+    std::array<Instellingsveld, 4> velden_{};
 };

@@ -15,8 +15,6 @@ namespace tallomat {
 
 namespace {
 
-constexpr int32_t GrootsteMaximum = 999999;
-constexpr int32_t MeesteDecimalen = 4;
 constexpr int64_t Eenheid = 10000;  // one whole in ten-thousandths
 
 uint64_t SplitMix64(uint64_t& toestand) {
@@ -75,7 +73,7 @@ Getallen TrekNormaal(Oefening& o, int32_t maxAftrektal, int32_t maxAftrekker, in
             g.aftrektal += static_cast<char>('0' + laatsteDecimaal);
             breuk = breuk * 10 + laatsteDecimaal;
         }
-        g.aftrektalWaarde += breuk * TienTotDe(MeesteDecimalen - o.AantalDecimalen);
+        g.aftrektalWaarde += breuk * TienTotDe(GrootsteMaxDecimalen - o.AantalDecimalen);
     }
 
     const int64_t limiet = std::min(static_cast<int64_t>(maxAftrekker) * Eenheid, g.aftrektalWaarde);
@@ -88,7 +86,7 @@ Getallen TrekNormaal(Oefening& o, int32_t maxAftrektal, int32_t maxAftrekker, in
         g.aftrekkerWaarde = static_cast<int64_t>(b) * Eenheid;
         if (!o.MetKomma) break;
 
-        int32_t decimalen[MeesteDecimalen] = {};
+        int32_t decimalen[GrootsteMaxDecimalen] = {};
         const int32_t n = o.AantalDecimalen;
         for (int32_t i = 0; i < n; ++i) decimalen[i] = static_cast<int32_t>(toeval.Onder(10));
         // Differing last decimals keep every decimal in the difference.
@@ -100,7 +98,7 @@ Getallen TrekNormaal(Oefening& o, int32_t maxAftrektal, int32_t maxAftrekker, in
             g.aftrekker += static_cast<char>('0' + decimalen[i]);
             breuk = breuk * 10 + decimalen[i];
         }
-        g.aftrekkerWaarde += breuk * TienTotDe(MeesteDecimalen - n);
+        g.aftrekkerWaarde += breuk * TienTotDe(GrootsteMaxDecimalen - n);
         // Only b == a can overshoot; b < a always passes, so this ends.
         if (g.aftrekkerWaarde <= g.aftrektalWaarde) break;
     }
@@ -220,9 +218,9 @@ Instellingen InstellingenUitTeksten(std::string_view maxAftrektal, std::string_v
     };
     const Instellingen begin;
     Instellingen i;
-    i.MaxAftrektal = lees(maxAftrektal, 1, GrootsteMaximum, begin.MaxAftrektal);
-    i.MaxAftrekker = lees(maxAftrekker, 1, GrootsteMaximum, begin.MaxAftrekker);
-    i.MaxDecimalen = lees(cijfersNaDeKomma, 0, MeesteDecimalen, begin.MaxDecimalen);
+    i.MaxAftrektal = lees(maxAftrektal, 1, GrootsteMaxAftrektal, begin.MaxAftrektal);
+    i.MaxAftrekker = lees(maxAftrekker, 1, GrootsteMaxAftrektal, begin.MaxAftrekker);
+    i.MaxDecimalen = lees(cijfersNaDeKomma, 0, GrootsteMaxDecimalen, begin.MaxDecimalen);
     i.MaxAftrekker = std::min(i.MaxAftrekker, i.MaxAftrektal);
     i.Eenvoudig = eenvoudig;
     return i;
@@ -232,9 +230,9 @@ void TrekOefening(Oefening& oefening, int32_t maxAftrektal, int32_t maxAftrekker
                   bool eenvoudig, Toevalsbron& toeval) {
     // Out-of-range settings are a caller's mistake; held within range here so
     // that no draw asks for a number below 0 and no text outgrows the grid.
-    maxAftrektal = std::clamp(maxAftrektal, 1, GrootsteMaximum);
+    maxAftrektal = std::clamp(maxAftrektal, 1, GrootsteMaxAftrektal);
     maxAftrekker = std::clamp(maxAftrekker, 1, maxAftrektal);
-    maxDecimalen = std::clamp(maxDecimalen, 0, MeesteDecimalen);
+    maxDecimalen = std::clamp(maxDecimalen, 0, GrootsteMaxDecimalen);
 
     Oefening& o = oefening;
     o.VerschilWaarde = 0;

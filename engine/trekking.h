@@ -35,10 +35,14 @@ private:
     uint64_t teller_ = 0;  // keeps two seeds within one clock tick apart
 };
 
+// The ranges of the limits the settings fields accept.
+inline constexpr int32_t GrootsteMaxAftrektal = 999999;
+inline constexpr int32_t GrootsteMaxDecimalen = 4;
+
 struct Instellingen {
-    int32_t MaxAftrektal = 100;  // 1..999999
+    int32_t MaxAftrektal = 100;  // 1..GrootsteMaxAftrektal
     int32_t MaxAftrekker = 10;   // 1..MaxAftrektal
-    int32_t MaxDecimalen = 0;    // 0..4
+    int32_t MaxDecimalen = 0;    // 0..GrootsteMaxDecimalen
     bool Eenvoudig = false;
 };
 

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The answer row: the change, key and entry rules of the eleven boxes, the
 // focus operations, clearing, and the borrow helpers that follow the focus.
-#include <QFocusEvent>
-
 #include "app/kleuren.h"
 #include "app/tform1.h"
 #include "entry/antwoordregels.h"
@@ -47,28 +45,17 @@ void TForm1::TotChange(int n) {
 
 void TForm1::TotKeyDown(int n, int toets) {
     const Richting richting = RichtingVanToets(toets);
-    if (richting == Richting::Geen)
-        return;
-    const Zichtbaarheid zichtbaar = ZichtbaarheidVan(vakken_);
-    if (richting == Richting::Rechts && n == AantalKolommen)
-        FocusEersteKolom();
-    else if (richting == Richting::Links && KolomNaToets(n, richting, zichtbaar) == AantalKolommen)
-        FocusLaatsteKolom();
-    else
-        FocusNaarKolom(KolomNaToets(n, richting, zichtbaar));
+    if (richting != Richting::Geen)
+        FocusNaarKolom(KolomNaToets(n, richting, ZichtbaarheidVan(vakken_)));
 }
 
+// The box's own focus entry selects its character and places the borrow
+// helpers. While the window is not active Qt only records the focus child
+// and nothing is entered: that happens only for the first exercise before
+// the first activation, with an empty row and the helpers off.
 void TForm1::FocusNaarKolom(int n) {
-    GeefFocus(Vak(n));
+    Vak(n)->setFocus(Qt::OtherFocusReason);
     ActieveKolom = n;
-}
-
-void TForm1::FocusEersteKolom() {
-    const int eerste = EersteZichtbareKolom(ZichtbaarheidVan(vakken_));
-    if (eerste == AantalKolommen)
-        FocusLaatsteKolom();
-    else
-        FocusNaarKolom(eerste);
 }
 
 void TForm1::FocusLaatsteKolom() {
@@ -78,7 +65,7 @@ void TForm1::FocusLaatsteKolom() {
 
 void TForm1::FocusActieveKolom() {
     if (ActieveKolom >= 1 && ActieveKolom <= AantalKolommen)
-        GeefFocus(Vak(ActieveKolom));
+        Vak(ActieveKolom)->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm1::WisVerschil() {
@@ -124,24 +111,4 @@ void TForm1::HulpjesClick() {
             ZetTekstKleur(n, kleur::Zwart);
     }
     FocusActieveKolom();
-}
-
-void TForm1::VerlaatBehandeling(QWidget* oud) {
-    // Only the settings fields have leave behaviour; their dispatcher runs
-    // it as it would for a focus event from Qt.
-    if (oud == nullptr)
-        return;
-    QFocusEvent uit(QEvent::FocusOut, Qt::OtherFocusReason);
-    VeldGebeurtenis(oud, &uit);
-}
-
-void TForm1::BinnenBehandeling(QWidget* nieuw) {
-    for (int n = 1; n <= AantalKolommen; ++n)
-        if (nieuw == Vak(n)) {
-            Vak(n)->selectAll();
-            TotEnter(n);
-            return;
-        }
-    QFocusEvent in(QEvent::FocusIn, Qt::OtherFocusReason);
-    VeldGebeurtenis(nieuw, &in);
 }

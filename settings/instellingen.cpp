@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Settings fields: the two limits, the digits after the comma and simple
-// mode. Each field saves its text on entry and on every click, is emptied by
-// the click, commits on Enter and validates again when it is left.
+// What the settings fields' rules decide, carried out; the one error message
+// of the program; simple mode.
 #include <QMessageBox>
 
 #include "app/tform1.h"
@@ -12,15 +11,9 @@ using namespace tallomat;
 
 namespace {
 
-std::string Tekst(const QLineEdit* veld) { return veld->text().toStdString(); }
-std::string Tekst(const QString& tekst) { return tekst.toStdString(); }
 QString Q(const std::string& tekst) { return QString::fromStdString(tekst); }
 
 }  // namespace
-
-void TForm1::VerbindInstellingen() {
-    connect(ui.Eenvoudig, &QCheckBox::clicked, this, &TForm1::EenvoudigClick);
-}
 
 std::optional<int> TForm1::LeesGeheelOfMeld(const QString& tekst) {
     if (const auto getal = LeesGeheelGetal(tekst.toStdString()))
@@ -38,7 +31,6 @@ std::optional<int> TForm1::LeesGeheelOfMeld(const QString& tekst) {
     return std::nullopt;
 }
 
-template <class Afloop>
 void TForm1::VoerUit(QLineEdit* veld, const Afloop& afloop) {
     veld->setText(Q(afloop.veld));
     if (afloop.aftrekker)
@@ -55,76 +47,8 @@ void TForm1::VoerUit(QLineEdit* veld, const Afloop& afloop) {
         NieuweOefening();
         NieuweReeks();
     }
-}
-
-// Maximum minuend.
-
-void TForm1::MaximumAftrektalEnter() {
-    BewaardAftrektal = ui.MaximumAftrektal->text();
-    ui.VolgendeOefening->hide();
-}
-
-void TForm1::MaximumAftrektalClick() {
-    BewaardAftrektal = ui.MaximumAftrektal->text();
-    ui.MaximumAftrektal->clear();
-    GeefFocus(ui.MaximumAftrektal);
-}
-
-void TForm1::MaximumAftrektalKeyPress(QChar teken) {
-    if (teken == u'\r')
-        VoerUit(ui.MaximumAftrektal, AftrektalVastleggen(Tekst(ui.MaximumAftrektal), Tekst(BewaardAftrektal)));
-}
-
-void TForm1::MaximumAftrektalExit() {
-    VoerUit(ui.MaximumAftrektal, AftrektalVerlaten(Tekst(ui.MaximumAftrektal), Tekst(BewaardAftrektal),
-                                                   Tekst(ui.MaximumAftrekker)));
-}
-
-// Maximum subtrahend.
-
-void TForm1::MaximumAftrekkerEnter() {
-    BewaardAftrekker = ui.MaximumAftrekker->text();
-    ui.VolgendeOefening->hide();
-}
-
-void TForm1::MaximumAftrekkerClick() {
-    BewaardAftrekker = ui.MaximumAftrekker->text();
-    ui.MaximumAftrekker->clear();
-    GeefFocus(ui.MaximumAftrekker);
-}
-
-void TForm1::MaximumAftrekkerKeyPress(QChar teken) {
-    if (teken == u'\r')
-        VoerUit(ui.MaximumAftrekker, AftrekkerVastleggen(Tekst(ui.MaximumAftrekker), Tekst(BewaardAftrekker),
-                                                         Tekst(ui.MaximumAftrektal)));
-}
-
-void TForm1::MaximumAftrekkerExit() {
-    VoerUit(ui.MaximumAftrekker, AftrekkerVerlaten(Tekst(ui.MaximumAftrekker), Tekst(BewaardAftrekker),
-                                                   Tekst(ui.MaximumAftrektal)));
-}
-
-// Digits after the comma. Its fallback shares the minuend field's saved
-// text: only one field has the focus at a time, and each entry refreshes it.
-
-void TForm1::CijfersNaDeKommaEnter() {
-    BewaardAftrektal = ui.CijfersNaDeKomma->text();
-    ui.VolgendeOefening->hide();
-}
-
-void TForm1::CijfersNaDeKommaClick() {
-    BewaardAftrektal = ui.CijfersNaDeKomma->text();
-    ui.CijfersNaDeKomma->clear();
-    GeefFocus(ui.CijfersNaDeKomma);
-}
-
-void TForm1::CijfersNaDeKommaKeyPress(QChar teken) {
-    if (teken == u'\r')
-        VoerUit(ui.CijfersNaDeKomma, DecimalenVastleggen(Tekst(ui.CijfersNaDeKomma), Tekst(BewaardAftrektal)));
-}
-
-void TForm1::CijfersNaDeKommaExit() {
-    VoerUit(ui.CijfersNaDeKomma, DecimalenVerlaten(Tekst(ui.CijfersNaDeKomma), Tekst(BewaardAftrektal)));
+    if (afloop.startknop)
+        ui.Startknop->setVisible(*afloop.startknop);
 }
 
 // Simple mode has no decimals, so their field goes out of sight; its text

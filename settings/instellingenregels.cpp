@@ -2,6 +2,7 @@
 #include "settings/instellingenregels.h"
 
 #include "getallen.h"
+#include "trekking.h"
 
 namespace tallomat {
 
@@ -44,7 +45,7 @@ Afloop AftrekkerBinnenAftrektal(std::string_view tekst, std::string_view aftrekt
 
 // A commit draws anew even when nothing changed, and leaves the subtrahend
 // field alone: the leave that follows it takes care of that.
-Afloop AftrektalVastleggen(std::string_view tekst, std::string_view bewaard) {
+Afloop AftrektalVastleggen(std::string_view tekst, std::string_view bewaard, std::string_view) {
     std::string t = Bijgesneden(tekst);
     if (!IsAanvaard(t)) t = bewaard;
     const auto m = LeesGeheelGetal(t);
@@ -82,7 +83,7 @@ Afloop AftrekkerVerlaten(std::string_view tekst, std::string_view bewaard, std::
     return AftrekkerBinnenAftrektal(t, aftrektal);
 }
 
-Afloop DecimalenVastleggen(std::string_view tekst, std::string_view bewaard) {
+Afloop DecimalenVastleggen(std::string_view tekst, std::string_view bewaard, std::string_view) {
     std::string_view t = IsAanvaard(tekst) ? tekst : bewaard;
     const auto d = LeesGeheelGetal(t);
     if (!d) return Onleesbaar(t, t);
@@ -91,13 +92,29 @@ Afloop DecimalenVastleggen(std::string_view tekst, std::string_view bewaard) {
 
 // Left empty, the decimals field takes back its saved text: the empty text
 // is not accepted.
-Afloop DecimalenVerlaten(std::string_view tekst, std::string_view bewaard) {
+Afloop DecimalenVerlaten(std::string_view tekst, std::string_view bewaard, std::string_view) {
     if (!IsAanvaard(tekst)) return Blijft(bewaard);
     if (tekst == bewaard) return Blijft(tekst);
     const auto d = LeesGeheelGetal(tekst);
     if (!d) return Onleesbaar(tekst, tekst);
     if (*d > GrootsteMaxDecimalen) return Blijft(bewaard);
     return Nieuw(tekst);
+}
+
+// Whatever the commit leaves in the field, the leave that follows it (the new
+// exercise takes the focus away) judges it once more.
+Afloop MinutenVastleggen(std::string_view tekst, std::string_view bewaard, std::string_view) {
+    const std::string t = Bijgesneden(tekst);
+    return Nieuw(IsOngeldigGetal(t) ? bewaard : std::string_view(t));
+}
+
+// Left empty, the minutes field reads zero: no session.
+Afloop MinutenVerlaten(std::string_view tekst, std::string_view bewaard, std::string_view) {
+    const std::string t = Bijgesneden(tekst.empty() ? std::string_view("0") : tekst);
+    if (!IsAanvaard(t)) return Blijft(bewaard);
+    Afloop a = Nieuw(t);
+    a.startknop = LeesGeheelGetal(t).value_or(0) > 0;
+    return a;
 }
 
 }  // namespace tallomat

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// What the settings fields do with their text when they are committed with
-// the Enter key or left: trimming, the fallbacks and the ranges. Rules of
-// texts only, so every path, the unreadable ones included, runs without a
-// window.
+// What the settings fields, the minutes field included, do with their text
+// when they are committed with the Enter key or left: trimming, the fallbacks
+// and the ranges. Rules of texts only, so every path, the unreadable ones
+// included, runs without a window.
 
 #include <cstdint>
 #include <optional>
@@ -11,9 +11,6 @@
 #include <string_view>
 
 namespace tallomat {
-
-inline constexpr int32_t GrootsteMaxAftrektal = 999999;
-inline constexpr int32_t GrootsteMaxDecimalen = 4;
 
 // What one commit or leave of a field comes to.
 struct Afloop {
@@ -23,19 +20,29 @@ struct Afloop {
     // A text that had to be read as a whole number and is none: the handling
     // stops there with the error message, the texts as they stand.
     std::optional<std::string> onleesbaar;
+    std::optional<bool> startknop;          // show or hide START, after the new series
 };
 
-// Maximum minuend: `bewaard` is the text the field held when it was entered
-// or last clicked, `aftrekker` the text of the subtrahend limit field.
-Afloop AftrektalVastleggen(std::string_view tekst, std::string_view bewaard);
-Afloop AftrektalVerlaten(std::string_view tekst, std::string_view bewaard, std::string_view aftrekker);
+// Every rule takes the field's text, `bewaard`, the text the field held when
+// it was entered or last clicked, and `ander`, the text of the other limit
+// field, which only the two limit fields look at.
+using Veldregel = Afloop (*)(std::string_view tekst, std::string_view bewaard, std::string_view ander);
 
-// Maximum subtrahend: `aftrektal` is the text of the minuend limit field.
-Afloop AftrekkerVastleggen(std::string_view tekst, std::string_view bewaard, std::string_view aftrektal);
-Afloop AftrekkerVerlaten(std::string_view tekst, std::string_view bewaard, std::string_view aftrektal);
+// Maximum minuend; `ander` is the subtrahend limit field's text.
+Afloop AftrektalVastleggen(std::string_view tekst, std::string_view bewaard, std::string_view ander);
+Afloop AftrektalVerlaten(std::string_view tekst, std::string_view bewaard, std::string_view ander);
+
+// Maximum subtrahend; `ander` is the minuend limit field's text.
+Afloop AftrekkerVastleggen(std::string_view tekst, std::string_view bewaard, std::string_view ander);
+Afloop AftrekkerVerlaten(std::string_view tekst, std::string_view bewaard, std::string_view ander);
 
 // Digits after the comma; its text is never trimmed.
-Afloop DecimalenVastleggen(std::string_view tekst, std::string_view bewaard);
-Afloop DecimalenVerlaten(std::string_view tekst, std::string_view bewaard);
+Afloop DecimalenVastleggen(std::string_view tekst, std::string_view bewaard, std::string_view ander);
+Afloop DecimalenVerlaten(std::string_view tekst, std::string_view bewaard, std::string_view ander);
+
+// Minutes of a timed session: a commit never reads the number, a leave
+// shows START for more than zero minutes.
+Afloop MinutenVastleggen(std::string_view tekst, std::string_view bewaard, std::string_view ander);
+Afloop MinutenVerlaten(std::string_view tekst, std::string_view bewaard, std::string_view ander);
 
 }  // namespace tallomat

@@ -9,15 +9,9 @@ using namespace tallomat;
 
 namespace {
 
-using Regel = Afloop (*)(std::string_view tekst, std::string_view bewaard, std::string_view ander);
-
-Afloop Aftrektal(std::string_view t, std::string_view b, std::string_view) { return AftrektalVastleggen(t, b); }
-Afloop Decimalen(std::string_view t, std::string_view b, std::string_view) { return DecimalenVastleggen(t, b); }
-Afloop DecimalenUit(std::string_view t, std::string_view b, std::string_view) { return DecimalenVerlaten(t, b); }
-
 struct Geval {
     const char* regel;
-    Regel f;
+    Veldregel f;
     const char* tekst;
     const char* bewaard;
     const char* ander;  // the other limit field's text
@@ -25,15 +19,16 @@ struct Geval {
     const char* aftrekker;  // nullptr: the subtrahend field is left alone
     bool nieuw;
     const char* onleesbaar;  // nullptr: nothing failed to read
+    int start = -1;          // START shown (1) or hidden (0); -1: left alone
 };
 
 const Geval Gevallen[] = {
     // Commit of the minuend limit: trimmed, control characters included.
-    {"AftrektalVastleggen", Aftrektal, " 50\t", "100", "", "50", nullptr, true, nullptr},
-    {"AftrektalVastleggen", Aftrektal, "0", "100", "", "100", nullptr, true, nullptr},
-    {"AftrektalVastleggen", Aftrektal, "1000000", "100", "", "100", nullptr, true, nullptr},
-    {"AftrektalVastleggen", Aftrektal, "x", "-", "", "-", nullptr, false, "-"},
-    {"AftrektalVastleggen", Aftrektal, "", "", "", "", nullptr, false, ""},
+    {"AftrektalVastleggen", AftrektalVastleggen, " 50\t", "100", "", "50", nullptr, true, nullptr},
+    {"AftrektalVastleggen", AftrektalVastleggen, "0", "100", "", "100", nullptr, true, nullptr},
+    {"AftrektalVastleggen", AftrektalVastleggen, "1000000", "100", "", "100", nullptr, true, nullptr},
+    {"AftrektalVastleggen", AftrektalVastleggen, "x", "-", "", "-", nullptr, false, "-"},
+    {"AftrektalVastleggen", AftrektalVastleggen, "", "", "", "", nullptr, false, ""},
     // Leaving it.
     {"AftrektalVerlaten", AftrektalVerlaten, "\t ", "100", "20", "10", "10", true, nullptr},
     {"AftrektalVerlaten", AftrektalVerlaten, "30", "100", "30", "30", nullptr, true, nullptr},
@@ -53,12 +48,26 @@ const Geval Gevallen[] = {
     {"AftrekkerVerlaten", AftrekkerVerlaten, "", "20", "-", "10", nullptr, false, "-"},
     {"AftrekkerVerlaten", AftrekkerVerlaten, "10", "10", "-", "10", nullptr, false, nullptr},
     // The decimals field: no trimming, the saved text for everything else.
-    {"DecimalenVastleggen", Decimalen, "7", "2", "", "2", nullptr, true, nullptr},
-    {"DecimalenVastleggen", Decimalen, " ", "0", "", "0", nullptr, true, nullptr},
-    {"DecimalenVastleggen", Decimalen, "", "", "", "", nullptr, false, ""},
-    {"DecimalenVerlaten", DecimalenUit, "3", "0", "", "3", nullptr, true, nullptr},
-    {"DecimalenVerlaten", DecimalenUit, "7", "2", "", "2", nullptr, false, nullptr},
-    {"DecimalenVerlaten", DecimalenUit, "x", "", "", "", nullptr, false, nullptr},
+    {"DecimalenVastleggen", DecimalenVastleggen, "7", "2", "", "2", nullptr, true, nullptr},
+    {"DecimalenVastleggen", DecimalenVastleggen, " ", "0", "", "0", nullptr, true, nullptr},
+    {"DecimalenVastleggen", DecimalenVastleggen, "", "", "", "", nullptr, false, ""},
+    {"DecimalenVerlaten", DecimalenVerlaten, "3", "0", "", "3", nullptr, true, nullptr},
+    {"DecimalenVerlaten", DecimalenVerlaten, "7", "2", "", "2", nullptr, false, nullptr},
+    {"DecimalenVerlaten", DecimalenVerlaten, "x", "", "", "", nullptr, false, nullptr},
+    // The minutes field: a commit draws anew without reading the number, with
+    // the saved text for what is no number at all.
+    {"MinutenVastleggen", MinutenVastleggen, " 5\t", "0", "", "5", nullptr, true, nullptr},
+    {"MinutenVastleggen", MinutenVastleggen, "1,5", "0", "", "1,5", nullptr, true, nullptr},
+    {"MinutenVastleggen", MinutenVastleggen, "x", "3", "", "3", nullptr, true, nullptr},
+    {"MinutenVastleggen", MinutenVastleggen, "", "x", "", "x", nullptr, true, nullptr},
+    // Leaving it: empty reads zero and hides START, a whole number above zero
+    // shows it, anything else brings back the saved text and leaves START.
+    {"MinutenVerlaten", MinutenVerlaten, "", "5", "", "0", nullptr, true, nullptr, 0},
+    {"MinutenVerlaten", MinutenVerlaten, " 2 ", "0", "", "2", nullptr, true, nullptr, 1},
+    {"MinutenVerlaten", MinutenVerlaten, "2", "2", "", "2", nullptr, true, nullptr, 1},
+    {"MinutenVerlaten", MinutenVerlaten, "99999999999", "0", "", "99999999999", nullptr, true, nullptr, 0},
+    {"MinutenVerlaten", MinutenVerlaten, "1,5", "4", "", "4", nullptr, false, nullptr},
+    {"MinutenVerlaten", MinutenVerlaten, "  ", "4", "", "4", nullptr, false, nullptr},
 };
 
 }  // namespace
@@ -78,5 +87,6 @@ TEST(Instellingenregels, TekstenTerugvalEnOnleesbareTeksten) {
         if (a.onleesbaar && g.onleesbaar) {
             EXPECT_EQ(*a.onleesbaar, g.onleesbaar) << wat;
         }
+        EXPECT_EQ(a.startknop.has_value() ? int(*a.startknop) : -1, g.start) << wat;
     }
 }
