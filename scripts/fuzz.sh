@@ -5,7 +5,9 @@
 # Targets: lezen_fuzz aanvaarding_fuzz antwoord_fuzz trekking_fuzz (default: all).
 # Each target grows its corpus in build/fuzz/corpus/<target>, starting from the
 # committed seeds in engine/fuzz/seeds/<target>; a finding lands in
-# build/fuzz/findings/<target>/ and makes the script exit non-zero.
+# build/fuzz/findings/<target>/ and makes the script exit non-zero; once
+# fixed, keep it as a case in engine/fuzz/seeds/<target>: every build's ctest
+# replays those folders through the targets (the <target>_fuzz_corpus tests).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

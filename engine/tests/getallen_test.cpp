@@ -98,6 +98,11 @@ TEST(LeesTienduizendsten, EdgesOfSixtyFourBits) {
         {"-1E30", Lezing::BuitenBereik, 0},
         {"9E14", Lezing::Goed, 9000000000000000000},
         {"1E15", Lezing::BuitenBereik, 0},
+        // Scaled by 10^4 these reach 2^64 and more: twenty digits that a
+        // 64-bit magnitude cannot hold.
+        {"2E15", Lezing::BuitenBereik, 0},
+        {"1844674407370955,1616", Lezing::BuitenBereik, 0},
+        {"-1844674407370955,1616", Lezing::BuitenBereik, 0},
         {"1E0030", Lezing::BuitenBereik, 0},
         {"1E-30", Lezing::Goed, 0},
         {"1E99999999999999999999999999999999999999999", Lezing::BuitenBereik, 0},
