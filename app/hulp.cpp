@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Context help, the information panel and quitting.
 #include <QHash>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -123,6 +124,18 @@ void TForm1::VerbindHulp() {
             (knop != nullptr ? knop : ui.OKKnop)->click();
         });
     }
+    // While the panel is hidden, Enter on a push button that has the focus
+    // presses it, as Space does.
+    auto* enterOpKnop = new Invoerfilter(this, [](QObject* bron, QEvent* e) {
+        if (e->type() != QEvent::KeyPress)
+            return;
+        const auto* toets = static_cast<const QKeyEvent*>(e);
+        const bool enter = toets->key() == Qt::Key_Return || toets->key() == Qt::Key_Enter;
+        if (enter && !toets->isAutoRepeat() && (toets->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier)
+            static_cast<QPushButton*>(bron)->click();
+    });
+    for (QPushButton* knop : findChildren<QPushButton*>())
+        enterOpKnop->Bewaak(knop);
 }
 
 void TForm1::HulpGebeurtenis(QObject* bron, QEvent* e) {

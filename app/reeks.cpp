@@ -4,10 +4,14 @@
 #include "app/beschrijving.h"
 #include "app/invoerfilter.h"
 #include "app/kleuren.h"
+#include "app/schermlezer.h"
 #include "app/tform1.h"
 #include "controle.h"
 #include "entry/antwoordvak.h"
-#include "entry/oordeelstem.h"
+
+#include <QMouseEvent>
+#include <utility>
+#include "entry/voorleesregels.h"
 
 void TForm1::ToonPunten() {
     ui.Label6->setText(QString::number(Punten));
@@ -34,8 +38,12 @@ void TForm1::NieuweOefening() {
     ui.AftrekkerDisplay->setText(QString::fromLatin1(tallomat::ZonderOpvulling(Oefening.AftrekkerTekst)));
     for (int k = 1; k <= 10; ++k)
         Vak(k)->setVisible(Oefening.AftrektalCijfers[k] != tallomat::CelLeeg || Oefening.VerschilTekens[k] == ',');
+    ZetKolomUitleg();
     WisVerschil();
     ToonPunten();
+    // Said when the focus has come to the rightmost box, which is what a
+    // pupil hears first: the numbers would be cut off by it.
+    aankondiging_->Zeg(tallomat::OefeningUitleg(Oefening));
 }
 
 void TForm1::ZetAchtergrond(const QColor& nieuw) {
@@ -56,24 +64,67 @@ void TForm1::ControleerOefening() {
 // a double-click comes as a double-click.
 void TForm1::VerbindKontroleer() {
     auto* filter = new Invoerfilter(this, [this](QObject*, QEvent* e) {
-        if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick)
+        if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick) {
+            muisKlik_ = false;
             KontroleerMouseDown();
-        else if (e->type() == QEvent::MouseButtonRelease)
+        } else if (e->type() == QEvent::MouseButtonRelease) {
+            // The button itself then clicks, when the left button goes up
+            // over it after going down on it.
+            const auto* muis = static_cast<const QMouseEvent*>(e);
+            muisKlik_ = muis->button() == Qt::LeftButton && ui.Kontroleer->isDown() &&
+                        ui.Kontroleer->rect().contains(muis->position().toPoint());
             KontroleerMouseUp();
+        }
     });
     filter->Bewaak(ui.Kontroleer);
+    connect(ui.Kontroleer, &QPushButton::clicked, this, &TForm1::KontroleerClick);
+    kortOordeel_.setSingleShot(true);
+    kortOordeel_.setInterval(300);
+    connect(&kortOordeel_, &QTimer::timeout, this, [this] { ZetAchtergrond(kleur::Wit); });
 }
 
 void TForm1::KontroleerMouseDown() {
+    kortOordeel_.stop();
     ControleerOefening();
-    ZegOordeel(vakken_, AntwoordGoed);
     FocusActieveKolom();
+    ZegOordeel();
 }
 
 void TForm1::KontroleerMouseUp() {
     ZetAchtergrond(kleur::Wit);
-    ZegOordeel(vakken_, std::nullopt);
     FocusActieveKolom();
+}
+
+// A click that no mouse made (a screen reader's press action, a key on the
+// button) checks as a short click does: the verdict shows for a moment.
+void TForm1::KontroleerClick() {
+    if (std::exchange(muisKlik_, false))
+        return;
+    KontroleerMouseDown();
+    kortOordeel_.start();
+}
+
+void TForm1::ZegOordeel() {
+    aankondiging_->Zeg(AntwoordGoed ? QStringLiteral("Goed") : QStringLiteral("Fout"));
+}
+
+// Enter in the answer row is CONTROLEER held down for as long as the key is;
+// the information panel's OK takes Enter before it reaches a box.
+void TForm1::TotEntertoetsNeer() {
+    if (entertoetsNeer_ || !ui.Info->isHidden() || !ui.Kontroleer->isVisible() || !ui.Kontroleer->isEnabled())
+        return;
+    entertoetsNeer_ = true;
+    KontroleerMouseDown();
+}
+
+void TForm1::TotEntertoetsOp() {
+    if (std::exchange(entertoetsNeer_, false))
+        KontroleerMouseUp();
+}
+
+void TForm1::TotCtrlEntertoets() {
+    if (ui.Info->isHidden() && ui.VolgendeOefening->isVisible())
+        ui.VolgendeOefening->click();
 }
 
 void TForm1::VolgendeOefeningClick() {

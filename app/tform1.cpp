@@ -9,6 +9,8 @@
 
 #include "app/beschrijving.h"
 #include "app/verbergfilter.h"
+#include "app/schermlezer.h"
+#include "app/toetsherhaling.h"
 #include "app/vertalingen.h"
 #include "entry/antwoordvak.h"
 #include "resources/glyph.h"
@@ -21,6 +23,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     // any widget exists keeps the faces the form loads from being loaded twice.
     RegistreerLettertypen();
     LaadQtVertalingen();
+    InstalleerToegankelijkheid();
+    HerkenToetsherhaling();
     ui.setupUi(this);
     PasBeschrijvingToe(this);
     // A normal top-level window, not a tool window: a window manager lists it in
@@ -37,6 +41,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     VerbindInstellingen();
     VerbindSessie();
     VerbindHulp();
+    aankondiging_ = new Aankondiging(this);
 
     auto* verbergen = new FocusBijVerbergen(this);
     for (QWidget* w : findChildren<QWidget*>())

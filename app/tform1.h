@@ -15,6 +15,7 @@
 #include "trekking.h"
 #include "ui_tform1.h"
 
+class Aankondiging;
 class AntwoordVak;
 class QLabel;
 
@@ -68,6 +69,8 @@ private:
     void VerbindKontroleer();
     void KontroleerMouseDown();
     void KontroleerMouseUp();
+    void KontroleerClick();
+    void ZegOordeel();
     void VolgendeOefeningClick();
     void ZetAchtergrond(const QColor& nieuw);  // all eleven answer boxes
 
@@ -77,6 +80,10 @@ private:
     void TotChange(int n);
     void TotKeyDown(int n, int toets);
     void TotEnter(int n);
+    void TotEntertoetsNeer();
+    void TotEntertoetsOp();
+    void TotCtrlEntertoets();
+    void ZetKolomUitleg();  // what each box tells a screen reader of its column
     void FocusLaatsteKolom();
     void FocusActieveKolom();
     void FocusNaarKolom(int n);
@@ -128,6 +135,10 @@ private:
     void ZetHulp(const QString& tekst);
 
     Ui::TForm1 ui;
+    Aankondiging* aankondiging_ = nullptr;
+    QTimer kortOordeel_;         // ends a check that no held button or key ends
+    bool muisKlik_ = false;      // the mouse, not a key or a screen reader, clicked CONTROLEER
+    bool entertoetsNeer_ = false;  // Enter, held in the answer row, shows the verdict
     std::array<AntwoordVak*, tallomat::AantalKolommen> vakken_{};
     QTimer timer1_;
     tallomat::KlokToeval eigenToeval_;

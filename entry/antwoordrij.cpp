@@ -5,6 +5,7 @@
 #include "app/tform1.h"
 #include "entry/antwoordregels.h"
 #include "entry/antwoordvak.h"
+#include "entry/voorleesregels.h"
 
 using namespace tallomat;
 
@@ -14,6 +15,9 @@ void TForm1::VerbindAntwoordRij() {
         connect(vak, &QLineEdit::textChanged, this, [this, n] { TotChange(n); });
         connect(vak, &AntwoordVak::toetsNeer, this, [this, n](int toets) { TotKeyDown(n, toets); });
         connect(vak, &AntwoordVak::binnengekomen, this, [this, n] { TotEnter(n); });
+        connect(vak, &AntwoordVak::enterNeer, this, &TForm1::TotEntertoetsNeer);
+        connect(vak, &AntwoordVak::enterOp, this, &TForm1::TotEntertoetsOp);
+        connect(vak, &AntwoordVak::ctrlEnter, this, &TForm1::TotCtrlEntertoets);
     }
     connect(ui.Wis1, &QToolButton::clicked, this, &TForm1::Wis1Click);
     connect(ui.Hulpjes, &QCheckBox::clicked, this, &TForm1::HulpjesClick);
@@ -99,6 +103,11 @@ void TForm1::TotEnter(int n) {
     }
 }
 
+void TForm1::ZetKolomUitleg() {
+    for (int n = 1; n <= AantalKolommen; ++n)
+        Vak(n)->ZetUitleg(KolomUitleg(Oefening, n, ui.Hulpjes->isChecked()));
+}
+
 void TForm1::HulpjesClick() {
     if (ui.Hulpjes->isChecked()) {
         ui.Hulpje->show();
@@ -110,5 +119,6 @@ void TForm1::HulpjesClick() {
         for (int n = 1; n <= AantalKolommen; ++n)
             ZetTekstKleur(n, kleur::Zwart);
     }
+    ZetKolomUitleg();
     FocusActieveKolom();
 }

@@ -1,10 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "entry/antwoordvak.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QTimer>
 
 AntwoordVak::AntwoordVak(QWidget* parent) : QLineEdit(parent) {
+    // A screen reader follows the box until another control takes the focus,
+    // also when the box loses it by being hidden. Qt tells it of the new focus
+    // after the application's signal, so the description follows later.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* nieuw) {
+        if (nieuw == nullptr || nieuw == this || !gevolgd_)
+            return;
+        gevolgd_ = false;
+        QTimer::singleShot(0, this, [this] {
+            if (!gevolgd_)
+                PasUitlegToe();
+        });
+    });
     setMaxLength(1);
     setFrame(false);
     // The glyph is as wide as the box; the line edit's own margins would
@@ -38,7 +52,20 @@ void AntwoordVak::ZetKleuren(const QColor& achtergrond, const QColor& tekst) {
     setPalette(p);
 }
 
+void AntwoordVak::ZetUitleg(const QString& uitleg) {
+    uitleg_ = uitleg;
+    if (!gevolgd_)
+        PasUitlegToe();
+}
+
+void AntwoordVak::PasUitlegToe() {
+    const QString beschrijving = uitleg_.isEmpty() ? toolTip() : uitleg_ + u' ' + toolTip();
+    if (beschrijving != accessibleDescription())
+        setAccessibleDescription(beschrijving);
+}
+
 void AntwoordVak::focusInEvent(QFocusEvent* e) {
+    gevolgd_ = true;
     QLineEdit::focusInEvent(e);
     switch (e->reason()) {
     case Qt::MouseFocusReason:
@@ -63,7 +90,39 @@ void AntwoordVak::focusOutEvent(QFocusEvent* e) {
         setSelection(start, lengte);
 }
 
+namespace {
+
+// Enter on either keyboard, with no modifier but Ctrl.
+enum class Enter { Geen, Gewoon, MetCtrl };
+Enter EnterToets(const QKeyEvent* e) {
+    if (e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter)
+        return Enter::Geen;
+    const Qt::KeyboardModifiers anders = e->modifiers() & ~Qt::KeypadModifier;
+    if (anders == Qt::NoModifier)
+        return Enter::Gewoon;
+    return anders == Qt::ControlModifier ? Enter::MetCtrl : Enter::Geen;
+}
+
+}  // namespace
+
 void AntwoordVak::keyPressEvent(QKeyEvent* e) {
     emit toetsNeer(e->key());
-    QLineEdit::keyPressEvent(e);
+    switch (EnterToets(e)) {
+    case Enter::Gewoon:
+        if (!e->isAutoRepeat())
+            emit enterNeer();
+        return;
+    case Enter::MetCtrl:
+        if (!e->isAutoRepeat())
+            emit ctrlEnter();
+        return;
+    case Enter::Geen:
+        QLineEdit::keyPressEvent(e);
+    }
+}
+
+void AntwoordVak::keyReleaseEvent(QKeyEvent* e) {
+    if (EnterToets(e) == Enter::Gewoon && !e->isAutoRepeat())
+        emit enterOp();
+    QLineEdit::keyReleaseEvent(e);
 }

@@ -19,19 +19,34 @@ public:
     void ZetAchtergrond(const QColor& kleur, bool oordeel);
     void ZetTekstKleur(const QColor& kleur);
 
+    // What a screen reader adds to the box's name when the focus enters it:
+    // the column above it. A description that changes while the box has the
+    // focus reaches the screen reader as an event it cannot read, so the
+    // box that has the focus takes its new text once another control has it.
+    void ZetUitleg(const QString& uitleg);
+
 signals:
     // The focus came into the box by a move within the window (not by the
     // window becoming active again).
     void binnengekomen();
     // A key went down in the box; the key acts in this box after the signal.
     void toetsNeer(int toets);
+    // Enter went down or came up in the box (not by auto-repeat); with Ctrl
+    // it only goes down.
+    void enterNeer();
+    void enterOp();
+    void ctrlEnter();
 
 protected:
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
 
 private:
     void ZetKleuren(const QColor& achtergrond, const QColor& tekst);
+    void PasUitlegToe();
     bool oordeel_ = false;
+    QString uitleg_;
+    bool gevolgd_ = false;  // the screen reader's focus may still be here
 };

@@ -68,6 +68,7 @@ void TForm1::TijdOp() {
     // Colours the last exercise, but only the next-exercise button gives a
     // point: the unfinished exercise never counts.
     ControleerOefening();
+    ZegOordeel();
     ui.Label48->setText(QString::number(Punten));
     --MaxPunten;
     ui.Label49->setText(QString::number(MaxPunten));

@@ -1,0 +1,122 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/schermlezer.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QEvent>
+#include <QKeySequence>
+#include <QPushButton>
+#include <QTimer>
+
+Aankondiging::Aankondiging(QWidget* venster) : QWidget(venster) {
+    setObjectName(QStringLiteral("Aankondiging"));
+    setGeometry(0, 0, 0, 0);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    hide();
+    venster->installEventFilter(this);
+}
+
+void Aankondiging::Zeg(const QString& tekst) {
+    tekst_ = tekst;
+    wachtend_ = true;
+    if (window()->isActiveWindow())
+        Verschijn();
+}
+
+// Showing it again is what the screen reader hears; its name is read from
+// the widget at that moment, so changing it sends nothing on its own.
+void Aankondiging::Verschijn() {
+    if (!wachtend_)
+        return;
+    wachtend_ = false;
+    hide();
+    show();
+}
+
+bool Aankondiging::eventFilter(QObject* bron, QEvent* e) {
+    // The activation brings the window's title and the focused box first;
+    // a text said at the same moment would be cut off by them.
+    if (bron == window() && e->type() == QEvent::ActivationChange && wachtend_ && window()->isActiveWindow())
+        QTimer::singleShot(0, this, &Aankondiging::Verschijn);
+    return false;
+}
+
+namespace {
+
+class AankondigingToegang : public QAccessibleWidget {
+public:
+    explicit AankondigingToegang(Aankondiging* a) : QAccessibleWidget(a, QAccessible::Notification) {}
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name)
+            return static_cast<const Aankondiging*>(widget())->Tekst();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+// A push button as Qt presents it, with its key binding besides.
+class KnopToegang : public QAccessibleWidget {
+public:
+    KnopToegang(QPushButton* knop, QKeySequence toets)
+        : QAccessibleWidget(knop, QAccessible::Button), toets_(std::move(toets)) {
+        addControllingSignal(QStringLiteral("clicked()"));
+    }
+    QPushButton* Knop() const { return static_cast<QPushButton*>(widget()); }
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return Knop()->text().remove(u'&');
+        if (t == QAccessible::Accelerator)
+            return toets_.toString(QKeySequence::NativeText);
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.pressed = Knop()->isDown();
+        return s;
+    }
+    QStringList actionNames() const override { return QStringList(pressAction()) + QAccessibleWidget::actionNames(); }
+    void doAction(const QString& actie) override {
+        if (actie == pressAction())
+            Knop()->click();
+        else
+            QAccessibleWidget::doAction(actie);
+    }
+    QStringList keyBindingsForAction(const QString& actie) const override {
+        if (actie == pressAction())
+            return {toets_.toString(QKeySequence::NativeText)};
+        return QAccessibleWidget::keyBindingsForAction(actie);
+    }
+
+private:
+    QKeySequence toets_;
+};
+
+QKeySequence ToetsVan(const QObject* knop) {
+    if (knop->objectName() == QLatin1String("Kontroleer"))
+        return QKeySequence(Qt::Key_Return);
+    if (knop->objectName() == QLatin1String("VolgendeOefening"))
+        return QKeySequence(Qt::CTRL | Qt::Key_Return);
+    return {};
+}
+
+// Asked before the object is fully built as well; the form names its
+// buttons first of all, so the name is there when it matters.
+QAccessibleInterface* Fabriek(const QString& klasse, QObject* object) {
+    if (klasse == QLatin1String("Aankondiging"))
+        return new AankondigingToegang(static_cast<Aankondiging*>(object));
+    if (klasse == QLatin1String("QPushButton"))
+        if (const QKeySequence toets = ToetsVan(object); !toets.isEmpty())
+            return new KnopToegang(static_cast<QPushButton*>(object), toets);
+    return nullptr;
+}
+
+}  // namespace
+
+void InstalleerToegankelijkheid() {
+    static const bool eenmaal = [] {
+        QAccessible::installFactory(&Fabriek);
+        return true;
+    }();
+    Q_UNUSED(eenmaal);
+}

@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+// What a screen reader must hear that no focus change tells it: a new
+// exercise and the verdict of a check. Qt passes a changed name or
+// description to the accessibility bus without the new text, and a screen
+// reader then says nothing; a notification that appears is read out whole.
+// The widget has no size and draws nothing: only the screen reader knows it.
+class Aankondiging : public QWidget {
+    Q_OBJECT
+public:
+    explicit Aankondiging(QWidget* venster);
+
+    // Says the text once the window is active, right after whatever the
+    // activation itself makes the screen reader say; a later text replaces
+    // one not yet said.
+    void Zeg(const QString& tekst);
+    const QString& Tekst() const { return tekst_; }
+
+protected:
+    bool eventFilter(QObject* bron, QEvent* e) override;
+
+private:
+    void Verschijn();
+    QString tekst_;
+    bool wachtend_ = false;
+};
+
+// Gives the notification its role, and CONTROLEER and VOLGENDE OEFENING
+// the keys that press them as their key bindings. Qt's own interfaces take
+// those only from a button's shortcut, which would take the key from every
+// other control. Call once the application object exists, before the
+// window is built: Qt asks factories installed later first.
+void InstalleerToegankelijkheid();

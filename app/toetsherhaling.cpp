@@ -1,0 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/toetsherhaling.h"
+
+#include <QGuiApplication>
+#include <X11/XKBlib.h>
+
+void HerkenToetsherhaling() {
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 == nullptr || x11->display() == nullptr)
+        return;
+    Bool ondersteund = False;
+    XkbSetDetectableAutoRepeat(x11->display(), True, &ondersteund);
+}
