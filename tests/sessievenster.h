@@ -1,23 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The window with a clock of the test's own for the timed-session tests, and
-// the two states a session goes between.
+// The window for the timed-session tests, and the two states a session goes
+// between.
 
 #include <QTimer>
 
 #include "venstertest.h"
 
-class TestKlok final : public Klok {
-public:
-    QDateTime nu{QDate(2026, 3, 2), QTime(10, 0, 0)};
-    QDateTime Nu() const override { return nu; }
-};
-
-// The window with the test's clock; the test gives the ticks itself.
+// The test gives the clock's ticks itself.
 struct Sessie : Venster {
-    TestKlok klok;
-    Sessie() { form->GebruikKlok(&klok); }
-
     QLineEdit* Minuten() const { return W<QLineEdit>("TimerMinuten"); }
     void KlikMinuten() { QTest::mouseClick(Minuten(), Qt::LeftButton); }
     void ZetMinuten(const QString& tekst) {

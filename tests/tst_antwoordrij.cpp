@@ -62,7 +62,7 @@ private slots:
         v.form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(v.form.get()));
         QCOMPARE(v.Tekst("AftrektalDisplay"), QString("302"));
-        QVERIFY(v.toeval.trekkingen.empty());
+        QVERIFY(v.toeval.Opgebruikt());
     }
 
     void typenVanRechtsNaarLinks() {

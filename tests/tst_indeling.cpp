@@ -13,7 +13,7 @@
 #include <memory>
 
 #include "indeling_tabellen.h"
-#include "indelingvenster.h"
+#include "venstertest.h"
 
 namespace {
 
@@ -35,10 +35,10 @@ QString Tekst(QWidget* w) {
 
 class TstIndeling : public QObject {
     Q_OBJECT
-    std::unique_ptr<Venster> v;  // fresh for every test function and data row
+    std::unique_ptr<KaleVorm> v;  // fresh for every test function and data row
 
 private slots:
-    void init() { v = std::make_unique<Venster>(); }
+    void init() { v = std::make_unique<KaleVorm>(); }
     void cleanup() { v.reset(); }
 
     void plaats_data();

@@ -16,7 +16,8 @@
 
 #include "entry/antwoordregels.h"
 
-#include "indelingvenster.h"
+#include "app/beschrijving.h"
+#include "venstertest.h"
 
 namespace {
 
@@ -52,10 +53,10 @@ struct Bewegingen : QObject {
 
 class TstIndelingRooster : public QObject {
     Q_OBJECT
-    std::unique_ptr<Venster> v;  // fresh for every test function and data row
+    std::unique_ptr<KaleVorm> v;  // fresh for every test function and data row
 
 private slots:
-    void init() { v = std::make_unique<Venster>(); }
+    void init() { v = std::make_unique<KaleVorm>(); }
     void cleanup() { v.reset(); }
 
     void aanwijzer_data();
@@ -90,7 +91,7 @@ void TstIndelingRooster::aanwijzer_data() {
     };
     for (int n = 1; n <= 11; ++n)
         genoemd.insert(QStringLiteral("Tot%1").arg(n), Qt::PointingHandCursor);
-    Venster venster;
+    KaleVorm venster;
     QList<QWidget*> alle{&venster.w};
     alle += venster.w.findChildren<QWidget*>();
     for (QWidget* w : alle) {

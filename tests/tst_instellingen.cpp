@@ -113,7 +113,7 @@ private slots:
         QVERIFY(v.W("VolgendeOefening")->isHidden());
         QVERIFY(v.meldingen.gezien.isEmpty());
         const QStringList g = na.split('|');
-        const QString fout = BuitenGrenzen(v, g[0].toInt(), g[1].toInt(), g[2].toInt(), false);
+        const QString fout = BuitenGrenzen(v, {g[0].toInt(), g[1].toInt(), g[2].toInt(), false});
         QVERIFY2(fout.isEmpty(), qPrintable(fout));
     }
 
@@ -160,7 +160,7 @@ private slots:
         QVERIFY(v.meldingen.gezien.isEmpty());
         QCOMPARE(v.FocusKolom(), 11);
         for (int i = 0; i < 20; ++i) {
-            const QString fout = BuitenGrenzen(v, verwacht[0].toInt(), verwacht[1].toInt(), verwacht[2].toInt(), false);
+            const QString fout = BuitenGrenzen(v, {verwacht[0].toInt(), verwacht[1].toInt(), verwacht[2].toInt(), false});
             QVERIFY2(fout.isEmpty(), qPrintable(QString("exercise %1: %2").arg(i).arg(fout)));
             v.VolgendeNaControle();
         }
@@ -179,7 +179,7 @@ private slots:
         const int voor = v.Oefeningen();
         v.Enter();
         QCOMPARE(v.Oefeningen() - voor, 2);
-        QVERIFY(v.toeval.trekkingen.empty());
+        QVERIFY(v.toeval.Opgebruikt());
         QCOMPARE(v.Tekst("AftrektalDisplay"), QString("40"));
         QCOMPARE(v.Tekst("AftrekkerDisplay"), QString("7"));
         QCOMPARE(v.ZichtbareKolommen(), (QList<int>{10, 11}));
@@ -240,7 +240,7 @@ private slots:
         QCOMPARE(v.FocusKolom(), 11);
         // A new series leaves the button as the check left it.
         QVERIFY(v.W("VolgendeOefening")->isVisible());
-        QString fout = BuitenGrenzen(v, 100, 10, 3, true);
+        QString fout = BuitenGrenzen(v, {100, 10, 3, true});
         QVERIFY2(fout.isEmpty(), qPrintable(fout));
 
         v.Klik("VolgendeOefening");
@@ -254,7 +254,7 @@ private slots:
         QCOMPARE(v.Tekst("Reeksteller"), QString("1"));
         QCOMPARE(v.FocusKolom(), 11);
         QVERIFY(v.W("VolgendeOefening")->isHidden());
-        fout = BuitenGrenzen(v, 100, 10, 3, false);
+        fout = BuitenGrenzen(v, {100, 10, 3, false});
         QVERIFY2(fout.isEmpty(), qPrintable(fout));
     }
 
@@ -285,8 +285,6 @@ private slots:
         QFETCH(int, maxD);
         QFETCH(bool, eenvoudig);
         Instellingenvenster v;
-        tallomat::KlokToeval klok;
-        v.teller.onder = &klok;
         QVERIFY(v.Start());
         for (const QString& stap : stappen) {
             if (stap == "Eenvoudig") {
@@ -302,7 +300,7 @@ private slots:
         for (int i = 0; i <= 300; ++i) {
             if (i > 0)
                 v.VolgendeNaControle();
-            const QString fout = BuitenGrenzen(v, maxA, maxS, maxD, eenvoudig);
+            const QString fout = BuitenGrenzen(v, {maxA, maxS, maxD, eenvoudig});
             QVERIFY2(fout.isEmpty(), qPrintable(QString("exercise %1: %2").arg(i).arg(fout)));
             const tallomat::Oefening& o = v.form->HuidigeOefening();
             grootsteA = std::max<int>(grootsteA, static_cast<int>(o.AftrektalWaarde / 10000));

@@ -93,7 +93,7 @@ private slots:
         // within the minuend limit that does read.
         for (int i = 0; i < 100; ++i) {
             v.VolgendeNaControle();
-            const QString fout = BuitenGrenzen(v, 50, 10, 0, false);
+            const QString fout = BuitenGrenzen(v, {50, 10, 0, false});
             QVERIFY2(fout.isEmpty(), qPrintable(fout));
         }
         QCOMPARE(v.meldingen.gezien.size(), 1);

@@ -2,10 +2,6 @@
 // The minutes field of the timed session driven with real clicks and keys:
 // what each entry leaves in the field, whether START shows, and a START that
 // cannot read the field.
-#include <QApplication>
-#include <QMessageBox>
-#include <QTimer>
-
 #include "sessievenster.h"
 
 class TstMinutenveld : public QObject {
@@ -100,18 +96,9 @@ private slots:
         QVERIFY(!s.Verborgen("Startknop"));
         s.VolgendeNaControle();
 
-        QString melding;
-        QTimer sluit;
-        QObject::connect(&sluit, &QTimer::timeout, [&] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                melding = box->text();
-                box->accept();
-            }
-        });
-        sluit.start(10);
+        Meldingen meldingen;
         s.Klik("Startknop");
-        sluit.stop();
-        QVERIFY(!melding.isEmpty());
+        QCOMPARE(meldingen.gezien.size(), 1);
         QVERIFY(!s.form->HuidigeKlokLoopt());
         QVERIFY(!s.Verborgen("Startknop"));
         QVERIFY(s.Verborgen("KlokVenster"));

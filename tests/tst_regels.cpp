@@ -3,9 +3,8 @@
 // count, and where the borrow helpers stand.
 #include <gtest/gtest.h>
 
-#include <deque>
-
 #include "entry/antwoordregels.h"
+#include "nepbronnen.h"
 #include "trekking.h"
 
 using namespace tallomat;
@@ -19,25 +18,9 @@ Zichtbaarheid Vanaf(int eerste) {
     return z;
 }
 
-class Script final : public Toevalsbron {
-public:
-    explicit Script(std::initializer_list<uint32_t> t) : t_(t) {}
-    void Zaai() override {}
-    uint32_t Onder(uint32_t n) override {
-        const uint32_t v = t_.empty() ? 0 : t_.front();
-        if (!t_.empty())
-            t_.pop_front();
-        EXPECT_LT(v, n);
-        return v;
-    }
-
-private:
-    std::deque<uint32_t> t_;
-};
-
 Oefening Trek(int maxAftrektal, int maxAftrekker, int decimalen, std::initializer_list<uint32_t> t) {
     Oefening o;
-    Script s(t);
+    test::ScriptBron s(t);
     TrekOefening(o, maxAftrektal, maxAftrekker, decimalen, false, s);
     return o;
 }

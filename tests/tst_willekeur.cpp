@@ -8,59 +8,19 @@
 #include <QTimer>
 #include <random>
 
-#include "getallen.h"
 #include "invarianten.h"
 #include "venstertest.h"
 
 namespace {
 
-class NepKlok final : public Klok {
-public:
-    QDateTime Nu() const override { return nu; }
-    QDateTime nu = QDateTime(QDate(2026, 12, 14), QTime(23, 50));
-};
-
-// The limits an exercise had to respect, read independently of the window's
-// own reading: an accepted whole number in range, else the initial value.
-struct Grenzen {
-    int aftrektal, aftrekker, decimalen;
-    bool eenvoudig;
-};
-
-int LeesOf(const QString& tekst, int laag, int hoog, int anders) {
-    const std::string t = tekst.toStdString();
-    if (!tallomat::IsAanvaard(t))
-        return anders;
-    const auto w = tallomat::LeesGeheelGetal(t);
-    return (w && *w >= laag && *w <= hoog) ? *w : anders;
-}
-
-QString Fout(const Grenzen& g, const tallomat::Oefening& o, const char* wat) {
-    return QStringLiteral("%1: %2 - %3 with limits %4/%5/%6 %7")
-        .arg(QLatin1String(wat), QString::fromStdString(o.AftrektalTekst).trimmed(),
-             QString::fromStdString(o.AftrekkerTekst).trimmed())
-        .arg(g.aftrektal)
-        .arg(g.aftrekker)
-        .arg(g.decimalen)
-        .arg(g.eenvoudig ? "simple" : "normal");
-}
-
-// Empty when the exercise lies within the limits.
-QString BuitenGrenzen(const Grenzen& g, const tallomat::Oefening& o) {
-    const qint64 a = o.AftrektalWaarde / 10000, b = o.AftrekkerWaarde / 10000;
-    if (g.eenvoudig) {
-        if (o.MetKomma || a < 1 || a > g.aftrektal || b < 0 || b > g.aftrekker - 1 || b >= a)
-            return Fout(g, o, "simple exercise out of its limits");
-        if (auto r = tallomat::test::IsZonderLenen(o); !r)
-            return Fout(g, o, r.message());
-        return {};
-    }
-    const bool grensGeldig = g.aftrektal >= 3 ? (a >= 2 && a <= g.aftrektal - 1) : a == g.aftrektal;
-    if (!grensGeldig || b < 1 || b > std::min<qint64>(g.aftrekker, a) || o.AftrekkerWaarde > o.AftrektalWaarde)
-        return Fout(g, o, "exercise out of its limits");
-    if (o.MetKomma && (o.AantalDecimalen < 1 || o.AantalDecimalen > g.decimalen))
-        return Fout(g, o, "too many decimals");
-    return {};
+// A settings field's limit when its text is a plain whole number within the
+// field's range; none (the range's end) otherwise, where the exercise need
+// only keep the range.
+int Grens(const QString& tekst, int hoogste) {
+    bool gelezen = false;
+    const int waarde = tekst.toInt(&gelezen);
+    const bool cijfers = !tekst.isEmpty() && std::all_of(tekst.begin(), tekst.end(), [](QChar c) { return c.isDigit(); });
+    return cijfers && gelezen && waarde >= 0 && waarde <= hoogste ? waarde : hoogste;
 }
 
 const char* const Bedieningen[] = {
@@ -95,49 +55,32 @@ private slots:
         auto kies = [&](std::size_t n) { return static_cast<std::size_t>(rng() % n); };
 
         Venster v;
-        NepKlok klok;
-        v.form->GebruikKlok(&klok);
-        // Clock-seeded draws would make a failure impossible to replay.
-        tallomat::KlokToeval toeval;
-        toeval.ZaaiMet(zaad);
-        v.form->GebruikToeval(&toeval);
+        v.klok.nu = QDateTime(QDate(2026, 12, 14), QTime(23, 50));
+        v.toeval.DaarnaGezaaid(zaad);
 
-        Grenzen grenzen{};
+        // The exercise on screen keeps the limits its fields showed when it
+        // was drawn.
+        Grenzen grenzen;
         QString fout;
         int getrokken = 0, meestePunten = 0, uitslagen = 0;
         connect(v.form.get(), &TForm1::OefeningGetrokken, this, [&] {
             ++getrokken;
-            grenzen.aftrektal = LeesOf(v.W<QLineEdit>("MaximumAftrektal")->text(), 1, 999999, 100);
-            grenzen.aftrekker = std::min(
-                LeesOf(v.W<QLineEdit>("MaximumAftrekker")->text(), 1, 999999, 10), grenzen.aftrektal);
-            grenzen.decimalen = LeesOf(v.W<QLineEdit>("CijfersNaDeKomma")->text(), 0, 4, 0);
+            grenzen.aftrektal = Grens(v.W<QLineEdit>("MaximumAftrektal")->text(), tallomat::GrootsteMaxAftrektal);
+            grenzen.aftrekker = Grens(v.W<QLineEdit>("MaximumAftrekker")->text(), tallomat::GrootsteMaxAftrektal);
+            grenzen.decimalen = Grens(v.W<QLineEdit>("CijfersNaDeKomma")->text(), tallomat::GrootsteMaxDecimalen);
             grenzen.eenvoudig = v.W<QCheckBox>("Eenvoudig")->isChecked();
-            const auto& o = v.form->HuidigeOefening();
-            if (auto r = tallomat::test::IsGeldigeOefening(o); !r && fout.isEmpty())
-                fout = Fout(grenzen, o, r.message());
-            if (QString b = BuitenGrenzen(grenzen, o); !b.isEmpty() && fout.isEmpty())
-                fout = b;
         });
-
-        // The one error message of the program is a modal box: answer it as a
-        // pupil would, with a key.
-        int meldingen = 0;
-        QTimer sluiter;
-        sluiter.setInterval(5);
-        connect(&sluiter, &QTimer::timeout, this, [&] {
-            if (QWidget* modaal = QApplication::activeModalWidget()) {
-                ++meldingen;
-                QTest::keyClick(modaal, Qt::Key_Return);
-            }
-        });
-        sluiter.start();
+        // The one error message of the program, answered as a pupil would.
+        Meldingen meldingen;
 
         QVERIFY(v.Start());
         QString laatste;
         for (int i = 0; i < aantal && fout.isEmpty(); ++i) {
             const bool uitslagVoor = v.W("Panel3")->isVisible();
-            laatste = StuurGebeurtenis(v, klok, kies);
+            laatste = StuurGebeurtenis(v, kies);
             uitslagen += !uitslagVoor && v.W("Panel3")->isVisible();
+            if (fout.isEmpty())
+                fout = BuitenGrenzen(v, grenzen);
             if (fout.isEmpty())
                 fout = Controleer(v);
             meestePunten = std::max(meestePunten, v.form->HuidigePunten());
@@ -147,12 +90,12 @@ private slots:
         QVERIFY2(fout.isEmpty(), qPrintable(fout));
         qInfo("%d events, %d exercises drawn, at most %d points in a series, %d timed sessions "
               "ended, %d error messages answered, seed %llu",
-              aantal, getrokken, meestePunten, uitslagen, meldingen, static_cast<unsigned long long>(zaad));
+              aantal, getrokken, meestePunten, uitslagen, static_cast<int>(meldingen.gezien.size()), static_cast<unsigned long long>(zaad));
     }
 
 private:
     template <class Kies>
-    QString StuurGebeurtenis(Venster& v, NepKlok& klok, Kies& kies) {
+    QString StuurGebeurtenis(Venster& v, Kies& kies) {
         QWidget* doel = v.W(Bedieningen[kies(std::size(Bedieningen))]);
         switch (kies(11)) {
         case 10: {
@@ -219,7 +162,7 @@ private:
         }
         case 7: {
             // Time passes: sometimes a little, sometimes past any session's end.
-            klok.nu = klok.nu.addMSecs(kies(4) == 0 ? 3'600'000 : static_cast<qint64>(kies(90'000)));
+            v.klok.nu = v.klok.nu.addMSecs(kies(4) == 0 ? 3'600'000 : static_cast<qint64>(kies(90'000)));
             v.form->Tik();
             return QStringLiteral("tick");
         }
@@ -249,13 +192,18 @@ private:
             if (actief < 1 || actief > 11 || v.Vak(actief)->isHidden())
                 return QStringLiteral("ActieveKolom %1 names no shown box").arg(actief);
         }
-        for (int k = 1; k <= 10; ++k) {
-            const bool hoort = o.AftrektalCijfers[k] != tallomat::CelLeeg || o.VerschilTekens[k] == ',';
-            if (v.Vak(k)->isHidden() == hoort)
-                return QStringLiteral("box %1 shown: %2, exercise needs it: %3").arg(k).arg(!v.Vak(k)->isHidden()).arg(hoort);
-        }
-        if (v.Vak(11)->isHidden())
-            return QStringLiteral("box 11 hidden");
+        // The row offers a box under every column the minuend or the
+        // difference writes in, and none further left.
+        int eerste = tallomat::AantalKolommen;
+        for (int k = tallomat::AantalKolommen; k >= 1; --k)
+            if (o.AftrektalTekst[k - 1] != ' ' || o.VerschilTekst[k - 1] != ' ')
+                eerste = k;
+        for (int k = 1; k <= tallomat::AantalKolommen; ++k)
+            if (v.Vak(k)->isHidden() == (k >= eerste))
+                return QStringLiteral("box %1 shown: %2, the numbers start in column %3")
+                    .arg(k)
+                    .arg(!v.Vak(k)->isHidden())
+                    .arg(eerste);
         if (v.form->HuidigePunten() > v.form->HuidigeMaxPunten())
             return QStringLiteral("points %1 above maximum %2").arg(v.form->HuidigePunten()).arg(v.form->HuidigeMaxPunten());
         const bool afgelopen = v.W("Panel3")->isVisible();

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Random sources for tests: one that plays back chosen draws, one that is
-// seeded once and ignores the reseeding of every generation.
+// seeded once and ignores the reseeding of every generation. The window
+// tests use the first as well.
 
 #include <cstddef>
 #include <cstdint>
+#include <algorithm>
 #include <initializer_list>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -14,18 +17,28 @@
 
 namespace tallomat::test {
 
-// Plays back a fixed list of draws. Asking for more draws than scripted, or
-// a scripted draw that does not lie below n, throws: the generation under
-// test then drew differently from the worked example.
+// Plays back a list of draws. Asking for more draws than scripted, or a
+// scripted draw that does not lie below n, throws: the generation under test
+// then drew differently from the worked example. With DaarnaGezaaid, draws
+// past the script come from a seeded source instead, so that a window test
+// can put chosen exercises on screen and still run on after them.
 class ScriptBron final : public Toevalsbron {
 public:
+    ScriptBron() = default;
     ScriptBron(std::initializer_list<uint32_t> trekkingen) : script_(trekkingen) {}
+
+    void Voeg(std::initializer_list<uint32_t> trekkingen) { script_.insert(script_.end(), trekkingen); }
+    void DaarnaGezaaid(uint64_t zaad) {
+        rest_.emplace();
+        rest_->ZaaiMet(zaad);
+    }
 
     void Zaai() override { volgorde += 'Z'; }
 
     uint32_t Onder(uint32_t n) override {
         volgorde += 'O';
         gevraagd.push_back(n);
+        if (volgende_ >= script_.size() && rest_) return rest_->Onder(n);
         if (volgende_ >= script_.size()) {
             throw std::logic_error("draw " + std::to_string(volgende_ + 1) + " below " + std::to_string(n) +
                                    " is past the end of the script");
@@ -38,6 +51,8 @@ public:
     }
 
     bool Opgebruikt() const { return volgende_ == script_.size(); }
+    // Every generation seeds its source once: the exercises drawn.
+    int Zaaiingen() const { return static_cast<int>(std::count(volgorde.begin(), volgorde.end(), 'Z')); }
 
     std::vector<uint32_t> gevraagd;  // the n of every draw, in order
     std::string volgorde;            // 'Z' for each Zaai, 'O' for each draw
@@ -45,6 +60,7 @@ public:
 private:
     std::vector<uint32_t> script_;
     std::size_t volgende_ = 0;
+    std::optional<KlokToeval> rest_;
 };
 
 // Reproducible draws from KlokToeval. Throws when one generation takes more
