@@ -25,11 +25,20 @@ QAccessibleInterface* Interface(QWidget* w) {
 QString Naam(QWidget* w) { return Interface(w)->text(QAccessible::Name); }
 QString Beschrijving(QWidget* w) { return Interface(w)->text(QAccessible::Description); }
 
-// The name changes announced for each object since the last look.
-QList<QObject*> Aangekondigd;
+// The name and description changes sent for each object, and what the
+// notifications said as they appeared, since the last look.
+QList<QObject*> Gewijzigd;
+QStringList Gezegd;
+QList<std::pair<QAccessible::Event, QObject*>> Volgorde;
 void Luister(QAccessibleEvent* e) {
+    Volgorde.append({e->type(), e->object()});
     if (e->type() == QAccessible::NameChanged || e->type() == QAccessible::DescriptionChanged)
-        Aangekondigd << e->object();
+        Gewijzigd << e->object();
+    if (e->type() == QAccessible::ObjectShow) {
+        QAccessibleInterface* i = e->accessibleInterface();
+        if (i != nullptr && i->role() == QAccessible::Notification)
+            Gezegd << i->text(QAccessible::Name);
+    }
 }
 
 }  // namespace
@@ -47,7 +56,11 @@ private slots:
         platform->setActive(true);
         QVERIFY(QAccessible::isActive());
     }
-    void init() { Aangekondigd.clear(); }
+    void init() {
+        Volgorde.clear();
+        Gewijzigd.clear();
+        Gezegd.clear();
+    }
 
     void namen_data() {
         QTest::addColumn<QString>("naam");
@@ -65,9 +78,6 @@ private slots:
         QTest::newRow("Image1") << "Info over het programma" << "Info over het Programma.";
         QTest::newRow("Image4") << "Stoppen" << "Stop het programma.";
         QTest::newRow("Help") << "Uitleg" << "Context-gevoelig help-menu.";
-        QTest::newRow("Tot11") << "Verschil, kolom 11" << "In te vullen verschil.";
-        QTest::newRow("Tot10") << "Verschil, kolom 10" << "In te vullen som.";
-        QTest::newRow("Tot1") << "Verschil, kolom 1" << "In te vullen som.";
         // Buttons, check boxes and labels are read by their captions.
         QTest::newRow("Kontroleer") << "CONTROLEER" << "Controleer uw oefening op fouten.";
         QTest::newRow("VolgendeOefening") << "VOLGENDE OEFENING" << "Klik hier voor de volgende oefening in de reeks.";
@@ -118,48 +128,155 @@ private slots:
         }
     }
 
-    // While CONTROLEER is held the focused box says the verdict; the release
-    // takes it back. Each change is announced.
-    void oordeelInWoorden_data() {
+    // Every way of checking makes the screen reader say the verdict, while
+    // the boxes keep their names and the focus stays in the row.
+    void oordeelGezegd_data() {
+        QTest::addColumn<QString>("manier");
         QTest::addColumn<QString>("antwoord");
         QTest::addColumn<QString>("oordeel");
-        QTest::newRow("goed") << "792" << "Goed";  // 802 - 10 = 792, typed right to left
-        QTest::newRow("fout") << "793" << "Fout";
+        for (const char* manier : {"muis", "rechtermuis", "enter", "drukactie"}) {
+            QTest::addRow("%s goed", manier) << manier << "792" << "Goed";  // 802 - 10, typed right to left
+            QTest::addRow("%s fout", manier) << manier << "793" << "Fout";
+        }
     }
-    void oordeelInWoorden() {
+    void oordeelGezegd() {
+        QFETCH(QString, manier);
         QFETCH(QString, antwoord);
         QFETCH(QString, oordeel);
         Venster v;
         v.Instellingen("1000", "10");
         v.toeval.Voeg({802, 9});
         QVERIFY(v.Start());
-        QCOMPARE(v.Tekst("AftrektalDisplay"), QString("802"));
-        QCOMPARE(v.Tekst("AftrekkerDisplay"), QString("10"));
         std::reverse(antwoord.begin(), antwoord.end());
-        v.Typ(antwoord.left(2));  // the focus stays in column 9, the last one written to
+        v.Typ(antwoord);
         QCOMPARE(v.FocusKolom(), 9);
-        Aangekondigd.clear();
+        Gewijzigd.clear();
+        Gezegd.clear();
 
-        v.Controleer();
+        if (manier == "muis" || manier == "rechtermuis") {
+            v.Controleer(manier == "muis" ? Qt::LeftButton : Qt::RightButton);
+            QCOMPARE(Gezegd, QStringList{oordeel});
+            v.LaatLos(manier == "muis" ? Qt::LeftButton : Qt::RightButton);
+        } else if (manier == "enter") {
+            QTest::keyPress(v.form->windowHandle(), Qt::Key_Return);
+            QCOMPARE(Gezegd, QStringList{oordeel});
+            QTest::keyRelease(v.form->windowHandle(), Qt::Key_Return);
+        } else {
+            // A short click: the verdict shows for a moment, then the row is
+            // white again.
+            auto* actie = Interface(v.W("Kontroleer"))->actionInterface();
+            QVERIFY(actie);
+            actie->doAction(QAccessibleActionInterface::pressAction());
+            QCOMPARE(Gezegd, QStringList{oordeel});
+            QCOMPARE(v.Achtergrond(11), oordeel == "Goed" ? Groen : Rood);
+            QTRY_COMPARE(v.Achtergrond(11), Wit);
+        }
+        QCOMPARE(Gezegd, QStringList{oordeel});  // the release says nothing
+        QCOMPARE(v.Achtergrond(11), Wit);
         QCOMPARE(v.FocusKolom(), 9);
-        QCOMPARE(Naam(v.Vak(9)), QStringLiteral("Verschil, kolom 9: Fout"));  // the 9 is not written yet
-        v.LaatLos();
-        v.Typ(antwoord.right(1));
-        Aangekondigd.clear();
-
-        v.Controleer();
-        const QString focus = Naam(v.Focus());
-        QVERIFY2(focus.endsWith(": " + oordeel), qPrintable(focus));
-        QVERIFY(Aangekondigd.contains(v.Focus()));
-        QCOMPARE(Beschrijving(v.Focus()), v.Focus()->toolTip());
-
-        Aangekondigd.clear();
-        v.LaatLos();
-        QCOMPARE(v.Achtergrond(v.FocusKolom()), Wit);
-        QCOMPARE(Naam(v.Focus()), QStringLiteral("Verschil, kolom %1").arg(v.FocusKolom()));
-        QVERIFY(Aangekondigd.contains(v.Focus()));
-        for (int n = 1; n <= 11; ++n)
+        QVERIFY(v.W("VolgendeOefening")->isVisible());
+        QCOMPARE(v.form->HuidigAntwoordGoed(), oordeel == "Goed");
+        for (int n = 1; n <= 11; ++n) {
             QCOMPARE(Naam(v.Vak(n)), QStringLiteral("Verschil, kolom %1").arg(n));
+            QVERIFY(!Gewijzigd.contains(v.Vak(n)));
+        }
+    }
+
+    // A new exercise is said with both numbers as they stand on screen.
+    void oefeningGezegd() {
+        Venster v;
+        v.Instellingen("100", "10", "1");
+        v.toeval.Voeg({5, 0, 0, 3, 1, 7});  // 5,3 - 2,7
+        QVERIFY(v.Start());
+        QCOMPARE(v.Tekst("AftrektalDisplay"), QString("5,3"));
+        QCOMPARE(v.Tekst("AftrekkerDisplay"), QString("2,7"));
+        // Said once the window is active, after what its activation says.
+        QTRY_COMPARE(Gezegd, QStringList{"Nieuwe oefening: 5,3 min 2,7."});
+        v.VolgendeNaControle();
+        QCOMPARE(Gezegd.size(), 3);  // the check, then the next exercise
+        QCOMPARE(Gezegd.last(), QStringLiteral("Nieuwe oefening: %1 min %2.")
+                                    .arg(v.Tekst("AftrektalDisplay"), v.Tekst("AftrekkerDisplay")));
+    }
+
+    // Each box tells of its column when the focus enters it: both numbers'
+    // characters there and, with the aids on, the helper over it.
+    void kolomInDeBeschrijving() {
+        Venster v;
+        v.Instellingen("100", "10", "1");
+        v.toeval.Voeg({5, 0, 0, 3, 1, 7});  // 5,3 - 2,7: the comma in column 10
+        QVERIFY(v.Start());
+        QCOMPARE(Beschrijving(v.Vak(11)), QString("Aftrektal 3, aftrekker 7. In te vullen verschil."));
+        QCOMPARE(Beschrijving(v.Vak(10)), QString("Aftrektal komma, aftrekker komma. In te vullen som."));
+        QCOMPARE(Beschrijving(v.Vak(9)), QString("Aftrektal 5, aftrekker 2. In te vullen som."));
+        QCOMPARE(Beschrijving(v.Vak(8)), QString("Aftrektal leeg, aftrekker leeg. In te vullen som."));
+
+        v.Klik("Hulpjes");
+        QCOMPARE(v.FocusKolom(), 11);
+        v.Toets(Qt::Key_Left);
+        v.Toets(Qt::Key_Left);  // past the comma to column 9
+        QCOMPARE(v.FocusKolom(), 9);
+        QCOMPARE(Beschrijving(v.Vak(11)), QString("Aftrektal 3, aftrekker 7, hulpje 13. In te vullen verschil."));
+        QCOMPARE(Beschrijving(v.Vak(9)), QString("Aftrektal 5, aftrekker 2, hulpje 4. In te vullen som."));
+        QCOMPARE(v.Tekst("Hulpje"), QString("4"));
+    }
+
+    // The box that has the focus keeps its description until another control
+    // has taken the focus: a screen reader cannot read the change event.
+    void beschrijvingVanDeFocusWachtOpEenAndereFocus() {
+        Venster v;
+        v.Instellingen("1000", "10");
+        v.toeval.Voeg({302, 4, 840, 9});  // 302 - 5, then 840 - 10
+        QVERIFY(v.Start());
+        v.Typ("7");
+        QCOMPARE(v.FocusKolom(), 10);
+        v.Controleer();
+        v.LaatLos();
+        QCOMPARE(v.FocusKolom(), 10);
+        Volgorde.clear();
+        QTest::keyClick(v.form->windowHandle(), Qt::Key_Return, Qt::ControlModifier);
+        QCOMPARE(v.FocusKolom(), 11);
+        QCOMPARE(Beschrijving(v.Vak(11)), QString("Aftrektal 0, aftrekker 0. In te vullen verschil."));
+        QTRY_COMPARE(Beschrijving(v.Vak(10)), QString("Aftrektal 4, aftrekker 1. In te vullen som."));
+        const auto focusOp11 = Volgorde.indexOf({QAccessible::Focus, v.Vak(11)});
+        const auto nieuw10 = Volgorde.indexOf({QAccessible::DescriptionChanged, v.Vak(10)});
+        QVERIFY(focusOp11 >= 0);
+        QVERIFY2(nieuw10 > focusOp11, "column 10 changed its description while it had the focus");
+    }
+
+    // CONTROLEER and VOLGENDE OEFENING name the keys that press them.
+    void toetsbindingen() {
+        Venster v;
+        QVERIFY(v.Start());
+        const auto binding = [&](const char* knop) {
+            QAccessibleActionInterface* actie = Interface(v.W(knop))->actionInterface();
+            return actie ? actie->keyBindingsForAction(QAccessibleActionInterface::pressAction()) : QStringList();
+        };
+        QCOMPARE(binding("Kontroleer"), QStringList{QKeySequence(Qt::Key_Return).toString(QKeySequence::NativeText)});
+        QCOMPARE(binding("VolgendeOefening"),
+                 QStringList{QKeySequence(Qt::CTRL | Qt::Key_Return).toString(QKeySequence::NativeText)});
+        QCOMPARE(Interface(v.W("Kontroleer"))->role(), QAccessible::Button);
+        QCOMPARE(Naam(v.W("VolgendeOefening")), QString("VOLGENDE OEFENING"));
+    }
+
+    // Each settings field is labelled by its own caption.
+    void veldenHebbenHunOpschrift_data() {
+        QTest::addColumn<QString>("opschrift");
+        QTest::newRow("MaximumAftrektal") << "Label1";
+        QTest::newRow("MaximumAftrekker") << "lblMaxGetal";
+        QTest::newRow("CijfersNaDeKomma") << "Label2";
+        QTest::newRow("TimerMinuten") << "Label4";
+    }
+    void veldenHebbenHunOpschrift() {
+        QFETCH(QString, opschrift);
+        Venster v;
+        QVERIFY(v.Start());
+        QWidget* veld = v.W(QTest::currentDataTag());
+        // Besides the group box around it: the caption is the one label.
+        QList<QObject*> labels;
+        for (const auto& [label, relatie] : Interface(veld)->relations(QAccessible::Label))
+            if (qobject_cast<QLabel*>(label->object()))
+                labels << label->object();
+        QCOMPARE(labels, QList<QObject*>{v.W(opschrift.toLatin1().constData())});
     }
 
     // What Qt draws itself is Dutch too, whatever the system's language: the

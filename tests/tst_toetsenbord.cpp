@@ -1,0 +1,164 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Checking and going on without a mouse: Enter in the answer row is CONTROLEER
+// held down, Ctrl+Enter is VOLGENDE OEFENING, Enter presses the push button
+// that has the focus; the keys the window already gave a meaning keep it.
+#include <QApplication>
+
+#include "venstertest.h"
+
+namespace {
+
+// 302 - 5 = 297, typed from the right: boxes 9, 10 and 11.
+void Zet302Min5(Venster& v) {
+    v.Instellingen("1000", "10");
+    v.toeval.Voeg({302, 4});
+}
+
+void Druk(Venster& v, Qt::Key toets, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QTest::keyPress(v.form->windowHandle(), toets, mods);
+}
+void LaatLos(Venster& v, Qt::Key toets, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QTest::keyRelease(v.form->windowHandle(), toets, mods);
+}
+// What the platform delivers while a key is held: a repeated press, or a
+// release and press flagged as repeats.
+void Herhaal(Venster& v, QEvent::Type soort) {
+    QKeyEvent e(soort, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
+    QApplication::sendEvent(v.Focus(), &e);
+}
+
+}  // namespace
+
+class TstToetsenbord : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Enter shows the verdict as long as it is held, on either keyboard, and
+    // gives the focus back to the box the program last put it in.
+    void enterIsControleerIngedrukt_data() {
+        QTest::addColumn<int>("toets");
+        QTest::addColumn<QString>("antwoord");
+        QTest::addColumn<bool>("goed");
+        QTest::newRow("Return goed") << int(Qt::Key_Return) << "792" << true;
+        QTest::newRow("Return fout") << int(Qt::Key_Return) << "793" << false;
+        QTest::newRow("Enter goed") << int(Qt::Key_Enter) << "792" << true;
+    }
+    void enterIsControleerIngedrukt() {
+        QFETCH(int, toets);
+        QFETCH(QString, antwoord);
+        QFETCH(bool, goed);
+        Venster v;
+        Zet302Min5(v);
+        QVERIFY(v.Start());
+        v.Typ(antwoord);
+        QCOMPARE(v.FocusKolom(), 9);
+
+        const Qt::Key k = Qt::Key(toets);
+        const Qt::KeyboardModifiers mods = k == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+        Druk(v, k, mods);
+        const QColor kleur = goed ? Groen : Rood;
+        for (int n : {9, 10, 11})
+            QCOMPARE(v.Achtergrond(n), kleur);
+        QCOMPARE(v.form->HuidigAntwoordGoed(), goed);
+        QCOMPARE(v.FocusKolom(), 9);
+        QCOMPARE(v.Vak(9)->text(), QString(antwoord.back()));  // Enter typed nothing
+        LaatLos(v, k, mods);
+        for (int n : {9, 10, 11})
+            QCOMPARE(v.Achtergrond(n), Wit);
+        QVERIFY(v.W("VolgendeOefening")->isVisible());
+        QCOMPARE(v.FocusKolom(), 9);
+    }
+
+    // A held key repeats: the repeats neither check again nor end the check.
+    void herhaaldeEnterControleertNietOpnieuw() {
+        Venster v;
+        Zet302Min5(v);
+        QVERIFY(v.Start());
+        v.Typ("793");
+        Druk(v, Qt::Key_Return);
+        QCOMPARE(v.Achtergrond(11), Rood);
+        // Put the right answer in behind the pupil's back: a second check
+        // would turn the row green.
+        v.Vak(11)->setText(QStringLiteral("2"));
+        for (int i = 0; i < 3; ++i) {
+            Herhaal(v, QEvent::KeyRelease);
+            QCOMPARE(v.Achtergrond(11), Rood);
+            Herhaal(v, QEvent::KeyPress);
+            QCOMPARE(v.Achtergrond(11), Rood);
+        }
+        QVERIFY(!v.form->HuidigAntwoordGoed());
+        LaatLos(v, Qt::Key_Return);
+        QCOMPARE(v.Achtergrond(11), Wit);
+    }
+
+    // Ctrl+Enter goes on to the next exercise, with the point for a right
+    // last check, only while VOLGENDE OEFENING is there to press.
+    void ctrlEnterIsVolgendeOefening() {
+        Venster v;
+        Zet302Min5(v);
+        QVERIFY(v.Start());
+        v.Typ("792");
+        QTest::keyClick(v.form->windowHandle(), Qt::Key_Return);
+        QTest::keyClick(v.form->windowHandle(), Qt::Key_Return, Qt::ControlModifier);
+        QCOMPARE(v.Tekst("Reeksteller"), QString("2"));
+        QCOMPARE(v.Tekst("Label6"), QString("1"));
+        QCOMPARE(v.Tekst("Label8"), QString("2"));
+        QVERIFY(v.W("VolgendeOefening")->isHidden());
+        QCOMPARE(v.FocusKolom(), 11);
+        QVERIFY(v.Vak(11)->text().isEmpty());
+
+        // Hidden, it is not pressed.
+        QTest::keyClick(v.form->windowHandle(), Qt::Key_Return, Qt::ControlModifier);
+        QCOMPARE(v.Tekst("Reeksteller"), QString("2"));
+        QCOMPARE(v.Achtergrond(11), Wit);
+    }
+
+    // With the information panel open, Enter is its OK and Ctrl+Enter does
+    // nothing: neither checks the answer.
+    void metInformatiepaneelGeenControle() {
+        Venster v;
+        Zet302Min5(v);
+        QVERIFY(v.Start());
+        v.Typ("792");
+        v.Klik("Image1");
+        QVERIFY(v.W("Info")->isVisible());
+        v.Vak(9)->setFocus();
+        QTest::keyClick(v.form->windowHandle(), Qt::Key_Return, Qt::ControlModifier);
+        QCOMPARE(v.Tekst("Reeksteller"), QString("1"));
+        QVERIFY(v.W("Info")->isVisible());
+        Druk(v, Qt::Key_Return);
+        QVERIFY(v.W("Info")->isHidden());
+        QCOMPARE(v.Achtergrond(11), Wit);
+        LaatLos(v, Qt::Key_Return);
+        QCOMPARE(v.Achtergrond(11), Wit);
+        QVERIFY(!v.form->HuidigAntwoordGoed());
+    }
+
+    // Enter presses the push button that has the focus, with the panel shut
+    // as with it open.
+    void enterDruktDeKnopMetDeFocus_data() {
+        QTest::addColumn<bool>("paneel");
+        QTest::newRow("paneel dicht") << false;
+        QTest::newRow("paneel open") << true;
+    }
+    void enterDruktDeKnopMetDeFocus() {
+        QFETCH(bool, paneel);
+        Venster v;
+        QVERIFY(v.Start());
+        // Pressed on it and released outside it: focused, not clicked.
+        QWidget* knop = v.W("VolgendeOefening");
+        QTest::mousePress(knop, Qt::LeftButton);
+        QTest::mouseRelease(knop, Qt::LeftButton, {}, QPoint(-5, -5));
+        QCOMPARE(v.Tekst("Reeksteller"), QString("1"));
+        if (paneel)
+            v.Klik("Image1");
+        knop->setFocus(Qt::OtherFocusReason);
+        QCOMPARE(v.Focus(), knop);
+        v.Toets(Qt::Key_Return);
+        QCOMPARE(v.Tekst("Reeksteller"), QString("2"));
+        QCOMPARE(v.W("Info")->isVisible(), paneel);
+    }
+};
+
+QTEST_MAIN(TstToetsenbord)
+#include "tst_toetsenbord.moc"
