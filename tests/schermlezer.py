@@ -1,0 +1,287 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Run by tests/schermlezer.sh inside a private session bus: starts metacity,
+# Orca and Tallomat, does the drill by keyboard, mouse and the accessibility
+# press action, and checks in Orca's debug log what Orca spoke.
+import os
+import re
+import signal
+import subprocess
+import sys
+import time
+from decimal import Decimal
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi  # noqa: E402
+
+LOG = os.environ["ORCA_LOG"]
+fouten = []
+processen = []
+
+
+def start(*opdracht, **env):
+    p = subprocess.Popen(opdracht, stdout=subprocess.DEVNULL, stderr=subprocess.STDOUT,
+                         env={**os.environ, **env})
+    processen.append(p)
+    return p
+
+
+def gesproken():
+    try:
+        with open(LOG, encoding="utf-8", errors="replace") as f:
+            return re.findall(r"SPEECH OUTPUT: '(.*)' ?\{'established'", f.read())
+    except FileNotFoundError:
+        return []
+
+
+class Oor:
+    """What Orca says from now on."""
+
+    def __init__(self):
+        self.begin = len(gesproken())
+
+    def wacht(self, patroon, seconden=15):
+        tot = time.monotonic() + seconden
+        while time.monotonic() < tot:
+            for zin in gesproken()[self.begin:]:
+                m = re.search(patroon, zin)
+                if m:
+                    return m
+            time.sleep(0.1)
+        return None
+
+    def gezegd(self):
+        return gesproken()[self.begin:]
+
+
+def verwacht(beschrijving, patroon, oor, seconden=15):
+    m = oor.wacht(patroon, seconden)
+    print(("ok    " if m else "FOUT  ") + beschrijving)
+    if not m:
+        fouten.append(beschrijving)
+        print("      said: %r" % oor.gezegd())
+    return m
+
+
+def xdotool(*args):
+    # Never --clearmodifiers: it lets go of a mouse button that is held.
+    subprocess.run(("xdotool",) + args, check=True)
+
+
+def zoek(ouder, rol, naam, diepte=0):
+    if ouder is None or diepte > 12:
+        return None
+    if ouder.get_role_name() == rol and ouder.get_name() == naam:
+        return ouder
+    for i in range(ouder.get_child_count()):
+        gevonden = zoek(ouder.get_child_at_index(i), rol, naam, diepte + 1)
+        if gevonden:
+            return gevonden
+    return None
+
+
+def toepassing():
+    bureau = Atspi.get_desktop(0)
+    for i in range(bureau.get_child_count()):
+        app = bureau.get_child_at_index(i)
+        if app is not None and app.get_name() == "Tallomat":
+            return app
+    return None
+
+
+def midden(obj):
+    r = obj.get_extents(Atspi.CoordType.SCREEN)
+    return str(r.x + r.width // 2), str(r.y + r.height // 2)
+
+
+def verschil(aftrektal, aftrekker):
+    """The right answer's characters, from the right, as a pupil types them."""
+    waarde = Decimal(aftrektal.replace(",", ".")) - Decimal(aftrekker.replace(",", "."))
+    return str(waarde).replace(".", ",")[::-1]
+
+
+def kolom(getal, n):
+    """The character of a number in grid column n (11 is the rightmost)."""
+    opgevuld = getal.rjust(11)
+    teken = opgevuld[n - 1]
+    return {" ": "leeg", ",": "komma"}.get(teken, teken)
+
+
+def typ(tekens):
+    for t in tekens:
+        xdotool("type", "--delay", "150", t)
+        time.sleep(0.2)
+
+
+def oefening(oor, wat):
+    m = verwacht(wat + ": both numbers spoken", r"Nieuwe oefening: ([0-9,]+) min ([0-9,]+)\.", oor, 30)
+    if not m:
+        raise SystemExit(1)
+    return m.group(1), m.group(2)
+
+
+def hoofd():
+    start("metacity", "--sm-disable")
+    oor = Oor()
+    start("/usr/bin/python3", os.environ["ORCA_KOPIE"], "--debug-file=" + LOG)
+    if not Oor().wacht(r"Screen reader on", 60) and not oor.wacht(r"Screen reader on", 1):
+        print("Orca did not start")
+        return 1
+
+    oor = Oor()
+    start(os.environ["TALLOMAT"], QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    aftrektal, aftrekker = oefening(oor, "start")
+    print("      exercise %s - %s" % (aftrektal, aftrekker))
+    antwoord = verschil(aftrektal, aftrekker)
+
+    # The units digit moves the focus into column 10, which says its column.
+    oor = Oor()
+    typ(antwoord[0])
+    verwacht("column 10 spoken on entering its box",
+             r"Aftrektal %s, aftrekker %s\." % (kolom(aftrektal, 10), kolom(aftrekker, 10)), oor)
+    typ(antwoord[1:])
+
+    oor = Oor()
+    xdotool("keydown", "Return")
+    verwacht("Enter held: Goed", r"^notification Goed\.$", oor)
+    xdotool("keyup", "Return")
+
+    app = toepassing()
+    controleer = zoek(app, "push button", "CONTROLEER")
+    volgende = zoek(app, "push button", "VOLGENDE OEFENING")
+    if controleer is None or volgende is None:
+        print("FOUT  CONTROLEER and VOLGENDE OEFENING not found on the accessibility bus")
+        return 1
+    for knop, toets in ((controleer, "Return"), (volgende, "Ctrl+Return")):
+        binding = knop.get_key_binding(0)
+        goed = binding == toets
+        print(("ok    " if goed else "FOUT  ") + "%s: key binding %r" % (knop.get_name(), binding))
+        if not goed:
+            fouten.append("key binding of " + knop.get_name())
+
+    oor = Oor()
+    controleer.do_action(0)
+    verwacht("press action on CONTROLEER: Goed", r"^notification Goed\.$", oor)
+
+    oor = Oor()
+    xdotool("mousemove", *midden(controleer))
+    xdotool("mousedown", "1")
+    verwacht("mouse held on CONTROLEER: Goed", r"^notification Goed\.$", oor)
+    xdotool("mouseup", "1")
+    time.sleep(0.5)
+
+    oor = Oor()
+    xdotool("key", "ctrl+Return")
+    aftrektal, aftrekker = oefening(oor, "Ctrl+Enter")
+    print("      exercise %s - %s" % (aftrektal, aftrekker))
+
+    # One wrong digit in the units column.
+    fout = verschil(aftrektal, aftrekker)
+    fout = str((int(fout[0]) + 1) % 10) + fout[1:]
+    typ(fout)
+    oor = Oor()
+    xdotool("keydown", "Return")
+    verwacht("Enter held, wrong answer: Fout", r"^notification Fout\.$", oor)
+    xdotool("keyup", "Return")
+
+    oor = Oor()
+    controleer.do_action(0)
+    verwacht("press action, wrong answer: Fout", r"^notification Fout\.$", oor)
+
+    oor = Oor()
+    xdotool("mousemove", *midden(controleer))
+    xdotool("mousedown", "1")
+    verwacht("mouse held, wrong answer: Fout", r"^notification Fout\.$", oor)
+    xdotool("mouseup", "1")
+    time.sleep(0.5)
+
+    # A click into a settings field reads that field's own caption.
+    oor = Oor()
+    veld = zoek(app, "text", "Maximum aftrekker")
+    xdotool("mousemove", *midden(veld))
+    xdotool("click", "1")
+    m = verwacht("click into Max. Aftrekker: its caption", r"Max\. Aftrekker :", oor)
+    if m and any("Cijfers na de komma" in zin for zin in oor.gezegd()):
+        print("FOUT  another field's caption was read: %r" % oor.gezegd())
+        fouten.append("caption of another field")
+    time.sleep(0.5)
+
+    with open(LOG, encoding="utf-8", errors="replace") as f:
+        mislukt = [r for r in f if "Could not process" in r or "bad content sent to speak" in r]
+    print(("ok    " if not mislukt else "FOUT  ") + "every event processed")
+    if mislukt:
+        fouten.append("events Orca failed to process")
+        print("".join("      " + r for r in mislukt[:10]), end="")
+
+    return 1 if fouten else 0
+
+
+def kinderen():
+    """Each process's children, read from /proc."""
+    boom = {}
+    for naam in os.listdir("/proc"):
+        if naam.isdigit():
+            try:
+                with open("/proc/%s/stat" % naam) as f:
+                    ouder = int(f.read().rsplit(")", 1)[1].split()[1])
+            except (OSError, IndexError, ValueError):
+                continue
+            boom.setdefault(ouder, []).append(int(naam))
+    return boom
+
+
+def nazaten(pid, boom):
+    for kind in boom.get(pid, []):
+        yield from nazaten(kind, boom)
+        yield kind
+
+
+def stop_de_bus():
+    """Ends what the session bus started (the accessibility bus and its
+    registry, dconf), deepest first, each while its parent still lives to
+    collect it: orphans would stay behind as zombies of the machine's init."""
+    ouder = os.getppid()
+    for _ in range(3):
+        boom = kinderen()
+        bus = [p for p in boom.get(ouder, []) if p != os.getpid()]
+        rest = [n for b in bus for n in nazaten(b, boom)]
+        if not rest:
+            return
+        for pid in rest:
+            try:
+                os.kill(pid, signal.SIGTERM)
+            except OSError:
+                pass
+            time.sleep(0.2)
+        time.sleep(0.5)
+
+
+def opruimen():
+    for p in reversed(processen):
+        if p.poll() is None:
+            p.send_signal(signal.SIGTERM)
+    for p in reversed(processen):
+        try:
+            p.wait(5)
+        except subprocess.TimeoutExpired:
+            p.kill()
+    # Orca starts speech-dispatcher as a daemon of its own; it lives under
+    # this test's runtime folder.
+    pidmap = os.path.join(os.environ["XDG_RUNTIME_DIR"], "speech-dispatcher", "pid")
+    if os.path.isdir(pidmap):
+        for naam in os.listdir(pidmap):
+            try:
+                with open(os.path.join(pidmap, naam)) as f:
+                    os.kill(int(f.read().strip()), signal.SIGTERM)
+            except (ValueError, OSError):
+                pass
+    stop_de_bus()
+
+
+if __name__ == "__main__":
+    try:
+        rc = hoofd()
+    finally:
+        opruimen()
+    sys.exit(rc)

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The drill as a blind pupil does it, with Debian's screen reader Orca: on
+# Xvfb under metacity, with a private session bus and its accessibility bus,
+# speech going nowhere. What Orca decides to speak is read from its debug
+# log; tests/schermlezer.py drives the keys, the mouse and the accessibility
+# press action and checks what was said.
+# Usage: tests/schermlezer.sh path/to/tallomat
+set -Eeuo pipefail
+trap 'echo "stopped at line $LINENO: $BASH_COMMAND"' ERR
+programma=$(realpath "$1")
+hier=$(cd "$(dirname "$0")" && pwd)
+for nodig in Xvfb metacity xdotool orca dbus-run-session /usr/bin/python3; do
+  command -v "$nodig" >/dev/null || { echo "missing: $nodig (scripts/setup.sh installs it)"; exit 1; }
+done
+/usr/bin/python3 -c 'import gi; gi.require_version("Atspi", "2.0")' \
+  || { echo "missing: the Atspi bindings for Python (scripts/setup.sh installs them)"; exit 1; }
+
+source "$hier/../scripts/xscherm.sh"
+werk=$xscherm_werk
+start_x
+
+# A home of its own: Orca's settings, and speech-dispatcher sending its audio
+# to libao's null driver (with no sound device it would otherwise hang Orca
+# after its second utterance).
+export HOME=$werk/home XDG_RUNTIME_DIR=$werk/run XDG_CONFIG_HOME=$werk/home/.config
+export XDG_DATA_HOME=$werk/home/.local/share XDG_CACHE_HOME=$werk/home/.cache
+mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+echo 'AudioOutputMethod "libao"' >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf"
+echo 'default_driver=null' >"$HOME/.libao"
+export LANG=C.UTF-8 LANGUAGE=
+
+# Orca writes its debug log through a block buffer, so nothing shows until
+# it exits: a copy of its launcher opens the log line-buffered.
+sed 's/debug.debugFile = open(args.debug_file, .w.)/debug.debugFile = open(args.debug_file, "w", buffering=1)/' \
+  "$(command -v orca)" >"$werk/orca"
+grep -q 'buffering=1' "$werk/orca" || { echo "Orca's launcher no longer opens its debug file as expected"; exit 1; }
+
+export ORCA_KOPIE=$werk/orca ORCA_LOG=$werk/orca.log TALLOMAT=$programma
+rc=0
+dbus-run-session -- /usr/bin/python3 "$hier/schermlezer.py" || rc=$?
+if [ "$rc" -ne 0 ] && [ -s "$ORCA_LOG" ]; then
+  echo "--- what Orca said"
+  grep -a 'SPEECH OUTPUT' "$ORCA_LOG" | tail -n 40
+fi
+exit "$rc"
