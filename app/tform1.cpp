@@ -8,6 +8,7 @@
 #include <QScreen>
 
 #include "app/beschrijving.h"
+#include "app/muisknoppen.h"
 #include "app/vertalingen.h"
 #include "entry/antwoordvak.h"
 #include "resources/glyph.h"
@@ -42,6 +43,9 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     for (QWidget* w : findChildren<QWidget*>())
         if (w->focusPolicy() != Qt::NoFocus || w == ui.Info)
             w->installEventFilter(this);
+
+    // The right and middle buttons paste nothing and take no focus.
+    new MuisKnoppen(this, {ui.VolgendeOefening, ui.Startknop, ui.OKKnop, ui.OKKnop1, ui.Eenvoudig, ui.Hulpjes});
 
     connect(&timer1_, &QTimer::timeout, this, &TForm1::Timer1Timer);
     connect(ui.VolgendeOefening, &QPushButton::clicked, this, &TForm1::VolgendeOefeningClick);

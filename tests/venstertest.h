@@ -4,6 +4,8 @@
 // of scripted draws, and real key and mouse events routed through the window.
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -48,6 +50,14 @@ inline void StilOverRuis() {
                 !tekst.contains(QLatin1String("not accepted by receiving widget")))
                 vorige(type, context, tekst);
         });
+}
+
+// The middle button's paste needs a platform with X11's primary selection.
+// The offscreen platform may have none; on xcb it must be there, or a check
+// that nothing was pasted would prove nothing.
+inline bool SelectieOntbreektOpX11() {
+    return QGuiApplication::platformName() == QLatin1String("xcb") &&
+           !QGuiApplication::clipboard()->supportsSelection();
 }
 
 struct Venster {
