@@ -2,11 +2,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # What a pupil waits for: from exec to the first frame the X server holds, the
 # real program (build/release/app/tallomat, as a user runs it) against a floor
-# window of the same plain widgets, on a bare X server (Xvfb, xcb, no window
-# manager, no platform chosen). The two are started in turn, interleaved, each with a fresh HOME;
-# the medians, their ratios and the peak resident memory are printed, and the
-# median of the ratio within each round (Tallomat and the floor started one
-# right after the other), which a drift in the machine's load hardly moves.
+# window of the same plain widgets, on a bare X server (Xvfb, no window
+# manager, no platform chosen, so both run on xcb). The two are started in
+# turn, interleaved, each with a fresh HOME; the medians, their ratios and the
+# peak resident memory are printed, and the median of the ratio within each
+# round (Tallomat and the floor started one right after the other), which a
+# drift in the machine's load hardly moves.
 # Usage: scripts/opstart.sh [runs] [program]
 #   runs: default 40; program: default build/release/app/tallomat (give the
 #   installed /usr/bin/tallomat to time the package's binary)
