@@ -87,6 +87,24 @@ fi
 if [ -s "$werk/programma.log" ]; then fout "printed: $(cat "$werk/programma.log")"; else ok "nothing printed"; fi
 kill "$pid"; wait "$pid" 2>/dev/null || true
 
+# --- without Qt's Wayland plugin ------------------------------------------
+# As on a desktop where nothing installed qt6-wayland: the program sees the
+# platform plugins directory with the X11 plugin alone.
+platforms=$(dirname "$(find /usr/lib/*/qt6/plugins/platforms -name libqxcb.so | head -n1)")
+zonder_plugin=(bwrap --dev-bind / / --tmpfs "$platforms" --ro-bind "$platforms/libqxcb.so" "$platforms/libqxcb.so"
+  --die-with-parent)
+"${sessie_env[@]}" "${zonder_plugin[@]}" "$programma" >"$werk/zonder.log" 2>&1 &
+achtergrond
+pid=$!
+venster_op_naam() { xdotool search --onlyvisible --name '^Tallomat v\.1\.1 \(QRD\)$' >/dev/null; }
+if wacht 150 venster_op_naam; then
+  if [ -s "$werk/zonder.log" ]; then fout "without the plugin, printed: $(cat "$werk/zonder.log")"
+  else ok "without Qt's Wayland plugin: on Xwayland, nothing printed"; fi
+else
+  fout "without Qt's Wayland plugin: no window: $(cat "$werk/zonder.log")"
+fi
+kill "$pid"; wait "$pid" 2>/dev/null || true
+
 # --- starts without a usable display --------------------------------------
 # start_zonder <what> <variables…>: the program with
 # only those variables for a display; sets $uitvoer and $rc.
@@ -108,6 +126,9 @@ zegt_zelf && grep -q 'geen beeldscherm' <<<"$uitvoer" && grep -q 'no display' <<
 start_zonder "a Wayland display that does not answer" WAYLAND_DISPLAY=nergens-0
 zegt_zelf && grep -q '"wayland"' <<<"$uitvoer" && ok "dead Wayland display: its own message, exit 1" \
   || fout "dead Wayland display"
+start_zonder "only Wayland, Qt's Wayland plugin missing" WAYLAND_DISPLAY="$wayland" "${zonder_plugin[@]}"
+zegt_zelf && grep -q 'qt6-wayland' <<<"$uitvoer" && ok "only Wayland, no plugin: its own message, exit 1" \
+  || fout "only Wayland, no plugin"
 start_zonder "an X display that does not answer" DISPLAY=:9999
 zegt_zelf && grep -q ':9999' <<<"$uitvoer" && ok "dead X display: its own message, exit 1" \
   || fout "dead X display"
