@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up, builds and runs every test: first the normal build and its Debian
-# package (built, checked, installed, started), then the sanitizer build.
+# package (built, checked, and tried in a throwaway minimal Debian root, not
+# installed here), then the sanitizer build.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh

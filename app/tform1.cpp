@@ -8,9 +8,10 @@
 #include <QScreen>
 
 #include "app/beschrijving.h"
-#include "app/verbergfilter.h"
+#include "app/muisknoppen.h"
 #include "app/schermlezer.h"
 #include "app/toetsherhaling.h"
+#include "app/verbergfilter.h"
 #include "app/vertalingen.h"
 #include "entry/antwoordvak.h"
 #include "resources/glyph.h"
@@ -47,6 +48,9 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     for (QWidget* w : findChildren<QWidget*>())
         if (w->focusPolicy() != Qt::NoFocus || w == ui.Info)
             w->installEventFilter(verbergen);
+
+    // The right and middle buttons paste nothing and take no focus.
+    new MuisKnoppen(this, {ui.VolgendeOefening, ui.Startknop, ui.OKKnop, ui.OKKnop1, ui.Eenvoudig, ui.Hulpjes});
 
     connect(&timer1_, &QTimer::timeout, this, &TForm1::Timer1Timer);
     connect(ui.VolgendeOefening, &QPushButton::clicked, this, &TForm1::VolgendeOefeningClick);

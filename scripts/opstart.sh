@@ -2,11 +2,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # What a pupil waits for: from exec to the first frame the X server holds, the
 # real program (build/release/app/tallomat, as a user runs it) against a floor
-# window of the same plain widgets, on a bare X server (Xvfb, xcb, no window
-# manager). The two are started in turn, interleaved, each with a fresh HOME;
-# the medians, their ratios and the peak resident memory are printed, and the
-# median of the ratio within each round (Tallomat and the floor started one
-# right after the other), which a drift in the machine's load hardly moves.
+# window of the same plain widgets, on a bare X server (Xvfb, no window
+# manager, no platform chosen, so both run on xcb). The two are started in
+# turn, interleaved, each with a fresh HOME; the medians, their ratios and the
+# peak resident memory are printed, and the median of the ratio within each
+# round (Tallomat and the floor started one right after the other), which a
+# drift in the machine's load hardly moves.
 # Usage: scripts/opstart.sh [runs] [program]
 #   runs: default 40; program: default build/release/app/tallomat (give the
 #   installed /usr/bin/tallomat to time the package's binary)
@@ -24,7 +25,11 @@ Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$werk/scherm" 
 xvfb=$!
 trap 'kill "$xvfb" 2>/dev/null || true; rm -rf "$werk"' EXIT
 for _ in $(seq 100); do [ -s "$werk/scherm" ] && break; sleep 0.05; done
-export DISPLAY=":$(cat "$werk/scherm")" QT_QPA_PLATFORM=xcb
+# No platform chosen, as a user starts it: Tallomat picks X11 itself (its
+# check of the display is part of what is timed), and so does Qt for the
+# floor when no Wayland display is named.
+export DISPLAY=":$(cat "$werk/scherm")"
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 
 bin=build/release
 meet() {  # meet <label> <program> [args]: one start, appended to $werk/<label>

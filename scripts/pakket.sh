@@ -1,16 +1,24 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from the Release build, checks it with lintian
-# (errors fail, warnings are shown), installs it on this machine the way an
-# administrator does (apt-get install ./tallomat_….deb, which resolves its
-# Depends from the archive), validates the installed desktop entry and
-# metainfo, and starts the installed program by its menu entry's command
-# under Xvfb until its window shows. The package stays installed.
+# (errors fail, warnings are shown) and tries it where it must work: in a
+# throwaway minimal Debian root (mmdebstrap --variant=minbase, from the same
+# archive as this machine's own apt sources), into which it is installed the
+# way an administrator does (apt-get install ./tallomat_….deb, which resolves
+# its Depends from the archive, Recommends left out). There the installed
+# desktop entry and metainfo are validated, and the program is started by the
+# menu entry's command against Xvfb with nothing but what the package pulled
+# in: it must print nothing and show the same first frame, pixel for pixel,
+# as the build tree's program. The root is removed at the end; nothing is
+# installed on this machine.
 # Usage: scripts/pakket.sh
-set -euo pipefail
+set -Eeuo pipefail
+trap 'echo "stopped at line $LINENO: $BASH_COMMAND"' ERR
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 source scripts/xscherm.sh
+werk=$xscherm_werk
+convert=/usr/bin/convert
 
 cmake --preset release >/dev/null
 cmake --build --preset release --target tallomat tallomat_dist
@@ -21,32 +29,123 @@ pakket=$(realpath build/release/tallomat_1.1.0-1_amd64.deb)
 
 echo "=== lintian"
 lintian_rc=0
-lintian --fail-on error --display-info "$pakket" >"$xscherm_werk/lintian.txt" 2>&1 || lintian_rc=$?
-grep -v '^running with root' "$xscherm_werk/lintian.txt" || true
+lintian --fail-on error --display-info "$pakket" >"$werk/lintian.txt" 2>&1 || lintian_rc=$?
+grep -v '^running with root' "$werk/lintian.txt" || true
 [ "$lintian_rc" -eq 0 ] || { echo "lintian reports errors"; exit 1; }
 
-echo "=== apt-get install"
-sudo_cmd=(); [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
-DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --reinstall "$pakket" >/dev/null
-dpkg-query -W -f='${Status} ${Version}\n' tallomat | grep -qx 'install ok installed 1.1.0-1' \
-  || { echo "tallomat 1.1.0-1 is not installed"; exit 1; }
+echo "=== a minimal Debian root"
+# The machine's own archive: its apt sources (one-line and deb822 files) for
+# its own release, as one-line entries for mmdebstrap. Other sources (a
+# vendor's tools) stay out.
+. /etc/os-release
+bronnen() {
+  local f
+  for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+    [ -f "$f" ] && sed -E -n 's/^[[:space:]]*deb[[:space:]]+(\[[^]]*\][[:space:]]+)?//p' "$f"
+  done
+  for f in /etc/apt/sources.list.d/*.sources; do
+    [ -f "$f" ] && awk 'BEGIN { RS = ""; FS = "\n" } {
+      delete v
+      for (i = 1; i <= NF; i++) if ($i !~ /^#/ && match($i, /^[A-Za-z-]+:/)) {
+        k = tolower(substr($i, 1, RLENGTH - 1)); v[k] = substr($i, RLENGTH + 1); gsub(/^[ \t]+|[ \t]+$/, "", v[k]) }
+      if (v["enabled"] == "no" || v["types"] !~ /(^| )deb( |$)/) next
+      n = split(v["uris"], u, " "); m = split(v["suites"], s, " ")
+      for (a = 1; a <= n; a++) for (b = 1; b <= m; b++) print u[a], s[b], v["components"]
+    }' "$f"
+  done
+}
+mapfile -t spiegels < <(bronnen | awk -v r="$VERSION_CODENAME" '$2 ~ "^" r "(-|$)" { print "deb " $0 }' | sort -u)
+[ ${#spiegels[@]} -gt 0 ] || { echo "no $VERSION_CODENAME entry in this machine's apt sources"; exit 1; }
+printf '  %s\n' "${spiegels[@]}"
+
+wortel=$(mktemp -d /var/tmp/tallomat-wortel.XXXXXX)
+# The root goes, whatever happens; mmdebstrap has unmounted what it mounted.
+trap 'rm -rf --one-file-system "$wortel"; xscherm_opruimen' EXIT
+begin=$SECONDS
+mmdebstrap --quiet --variant=minbase --mode=root \
+  --customize-hook='dpkg-query --root="$1" -W -f="\${Package}\n" >"$1/root/voor.txt"' \
+  --customize-hook="copy-in '$pakket' /root" \
+  --customize-hook="chroot \"\$1\" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends ./root/$(basename "$pakket") >\"\$1/root/apt.log\" 2>&1 || { cat \"\$1/root/apt.log\"; exit 1; }" \
+  "$VERSION_CODENAME" "$wortel" "${spiegels[@]}"
+chroot "$wortel" dpkg-query -W -f='${Status} ${Version}\n' tallomat | grep -qx 'install ok installed 1.1.0-1' \
+  || { echo "tallomat 1.1.0-1 is not installed in the root"; exit 1; }
+erbij=$(comm -13 <(sort "$wortel/root/voor.txt") <(chroot "$wortel" dpkg-query -W -f='${Package}\n' | sort) | wc -l)
+echo "root built and the package installed in $((SECONDS - begin)) s; apt-get pulled in $((erbij - 1)) packages besides tallomat"
 
 echo "=== validation"
-entry=/usr/share/applications/be.brenvoort.Tallomat.desktop
+entry=$wortel/usr/share/applications/be.brenvoort.Tallomat.desktop
 desktop-file-validate "$entry"
-appstreamcli validate --no-net /usr/share/metainfo/be.brenvoort.Tallomat.metainfo.xml
+appstreamcli validate --no-net "$wortel/usr/share/metainfo/be.brenvoort.Tallomat.metainfo.xml"
 
-echo "=== start from the menu entry"
-# The Exec line as a launcher runs it: field codes dropped, PATH as a
-# session has it (so the installed /usr/bin/tallomat, not the build tree).
-opdracht=$(sed -n 's/^Exec=//p' "$entry" | sed 's/ *%[fFuUik]//g')
+echo "=== start from the menu entry, in the root"
 start_x
-# shellcheck disable=SC2086  # the Exec line is a command with arguments
-env -i PATH=/usr/local/bin:/usr/bin:/bin DISPLAY="$DISPLAY" XDG_RUNTIME_DIR="$xscherm_werk" $opdracht \
-  >"$xscherm_werk/programma.log" 2>&1 &
+# Waits for the program's window on this X server; prints its id.
+venster_op_scherm() {
+  local i id
+  for ((i = 0; i < 150; i++)); do
+    id=$(xdotool search --onlyvisible --name '^Tallomat v\.1\.1 \(QRD\)$' 2>/dev/null | head -n1) || true
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    kill -0 "$1" 2>/dev/null || return 1
+    sleep 0.1
+  done
+  return 1
+}
+# The first frame: the window once the first exercise stands under its last
+# column (dark pixels of the grid font), saved as PNG.
+eerste_beeld() {
+  local venster=$1 uit=$2
+  getoond() {
+    [ "$(xwd -silent -id "$venster" | "$convert" xwd:- -crop 24x40+521+248 +repage \
+      -colorspace Gray -threshold 50% -negate -format '%[fx:round(mean*w*h)]' info:)" -gt 100 ]
+  }
+  wacht 100 getoond || { echo "no exercise on screen"; return 1; }
+  xwd -silent -id "$venster" | "$convert" xwd:- "$uit"
+}
+# The session a desktop gives a launcher: no platform chosen, a home, a
+# runtime directory.
+sessie=(env -i PATH=/usr/local/bin:/usr/bin:/bin HOME=/root DISPLAY="$DISPLAY" XDG_RUNTIME_DIR=/tmp/sessie)
+
+# The build tree's program first, in a session of its own on this machine.
+mkdir -m 700 "$werk/thuis" "$werk/sessie"
+env -i PATH=/usr/bin:/bin HOME="$werk/thuis" DISPLAY="$DISPLAY" XDG_RUNTIME_DIR="$werk/sessie" \
+  build/release/app/tallomat >"$werk/bouwboom.log" 2>&1 &
 achtergrond
 pid=$!
-venster=$(tallomat_venster "$pid") || { echo "the installed program showed no window"; cat "$xscherm_werk/programma.log"; exit 1; }
-[ "$(readlink -f "/proc/$pid/exe")" = /usr/bin/tallomat ] || { echo "not the installed program: $(readlink -f "/proc/$pid/exe")"; exit 1; }
-echo "window $venster: $(xwininfo -id "$venster" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')"
+venster=$(venster_op_scherm "$pid") || { echo "the build tree's program showed no window"; cat "$werk/bouwboom.log"; exit 1; }
+eerste_beeld "$venster" "$werk/bouwboom.png"
+kill "$pid"; wait "$pid" 2>/dev/null || true
+
+# The Exec line as a launcher runs it: field codes dropped, PATH as a
+# session has it (so the installed /usr/bin/tallomat).
+opdracht=$(sed -n 's/^Exec=//p' "$entry" | sed 's/ *%[fFuUik]//g')
+# shellcheck disable=SC2086  # the Exec line is a command with arguments
+bwrap --bind "$wortel" / --proc /proc --dev /dev --tmpfs /tmp \
+  --ro-bind /tmp/.X11-unix /tmp/.X11-unix --perms 0700 --dir /tmp/sessie \
+  --die-with-parent "${sessie[@]}" $opdracht >"$werk/programma.log" 2>&1 &
+achtergrond
+pid=$!
+venster=$(venster_op_scherm "$pid") || { echo "the installed program showed no window"; cat "$werk/programma.log"; exit 1; }
+programma_pid=$(xprop -id "$venster" _NET_WM_PID | awk '{ print $NF }')
+# The very file the package put in the root, not one of this machine's.
+[ "$(stat -L -c %d:%i "/proc/$programma_pid/exe")" = "$(stat -c %d:%i "$wortel/usr/bin/tallomat")" ] \
+  || { echo "not the program installed in the root: $(readlink "/proc/$programma_pid/exe")"; exit 1; }
+echo "window $venster of the root's /usr/bin/tallomat: $(xwininfo -id "$venster" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')"
+eerste_beeld "$venster" "$werk/wortel.png"
+if [ -s "$werk/programma.log" ]; then echo "the installed program printed:"; cat "$werk/programma.log"; exit 1; fi
+echo "nothing printed"
+
+# Pixel for pixel, but for the exercise, which each start draws anew: the
+# two numbers, the answer boxes under them and the text cursor in Tot11.
+masker=(-fill black -draw 'rectangle 278,245 547,404')
+"$convert" "$werk/bouwboom.png" "${masker[@]}" "$werk/bouwboom.masker.png"
+"$convert" "$werk/wortel.png" "${masker[@]}" "$werk/wortel.masker.png"
+verschil=$(compare -metric AE "$werk/bouwboom.masker.png" "$werk/wortel.masker.png" null: 2>&1) || true
+if [ "$verschil" != 0 ]; then
+  cp "$werk/bouwboom.png" build/release/eerste-beeld-bouwboom.png
+  cp "$werk/wortel.png" build/release/eerste-beeld-pakket.png
+  echo "first frames differ in $verschil pixels (build/release/eerste-beeld-*.png)"
+  exit 1
+fi
+echo "first frame equals the build tree's, pixel for pixel"
+kill "$pid"; wait "$pid" 2>/dev/null || true
 echo "package checks passed: $pakket"

@@ -7,18 +7,25 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libgl-dev libfontconfig-dev libx11-dev
+  libxext-dev
   libgtest-dev libbenchmark-dev
   qt6-translations-l10n
   fonts-liberation2 fonts-dejavu-core
   xvfb xauth hyperfine time
   metacity xdotool x11-utils x11-apps imagemagick
+  mutter xwayland dbus-daemon qt6-wayland
   file man-db lintian desktop-file-utils appstream
+  mmdebstrap bubblewrap
+  orca speech-dispatcher-espeak-ng libao4 at-spi2-core python3-gi gir1.2-atspi-2.0
   clang-14 libclang-rt-14-dev
 )
 
+# A package whose triggers have not run yet (another apt still busy, or one
+# that stopped before them) is unpacked and configured: it is there.
 missing=()
 for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null \
+    | grep -Eq '^install ok (installed|triggers-pending|triggers-awaited)$' || missing+=("$p")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
@@ -26,5 +33,8 @@ echo "Installing: ${missing[*]}"
 sudo_cmd=()
 [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
 export DEBIAN_FRONTEND=noninteractive
-"${sudo_cmd[@]}" apt-get update -qq
-"${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# Another apt (a second checkout's set-up, the system's own updates) may hold
+# the package manager's locks: wait for them rather than fail.
+wachten=(-o DPkg::Lock::Timeout=600)
+"${sudo_cmd[@]}" apt-get "${wachten[@]}" update -qq
+"${sudo_cmd[@]}" apt-get "${wachten[@]}" install -y -qq --no-install-recommends "${missing[@]}"

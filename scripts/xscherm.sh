@@ -24,10 +24,11 @@ wacht() {
 
 # A fresh Xvfb on a display number it picks itself (no fixed number to clash
 # with another run). Without -noreset the server resets whenever its last
-# client leaves, and a client connecting just then is refused.
+# client leaves, and a client connecting just then is refused. The screen is
+# 1024x768x24 unless given (start_x WxHxD).
 start_x() {
   local nummer=$xscherm_werk/display.$RANDOM
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$nummer" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${1:-1024x768x24}" -nolisten tcp -noreset 3>"$nummer" >/dev/null 2>&1 &
   achtergrond
   wacht 100 test -s "$nummer" || { echo "Xvfb did not start"; exit 1; }
   export DISPLAY=:$(head -n1 "$nummer")

@@ -17,6 +17,9 @@ class TstAntwoordRij : public QObject {
         v.toeval.Voeg({5, 0, 0, 3, 1, 7});
     }
 
+    // What must be on screen before a button is tried.
+    enum Voorbereiding { Niets, InfoPaneel, Minuten };
+
 private slots:
     void eersteOefeningBinnenDeStandaardGrenzen() {
         for (int ronde = 0; ronde < 25; ++ronde) {
@@ -408,6 +411,88 @@ private slots:
         // The exercise number grows to the right from a fixed left edge.
         QCOMPARE(v.W("Reeksteller")->x(), 256);
         QVERIFY(v.W("Reeksteller")->width() >= v.W("Reeksteller")->sizeHint().width());
+    }
+
+    // The platform the program was written for gives buttons and check boxes
+    // the focus on a left press only: a right or middle press, routed as the
+    // platform delivers it, leaves the focus in the answer row, so the next
+    // digit still lands there. A left press still takes it.
+    void alleenLinksGeeftKnoppenDeFocus_data() {
+        QTest::addColumn<QByteArray>("knop");
+        QTest::addColumn<int>("voorbereiding");
+        QTest::newRow("VOLGENDE OEFENING") << QByteArray("VolgendeOefening") << int(Niets);
+        QTest::newRow("START") << QByteArray("Startknop") << int(Minuten);
+        QTest::newRow("Eenvoudig") << QByteArray("Eenvoudig") << int(Niets);
+        QTest::newRow("Hulpjes") << QByteArray("Hulpjes") << int(Niets);
+        QTest::newRow("OK van het infopaneel") << QByteArray("OKKnop") << int(InfoPaneel);
+    }
+    void alleenLinksGeeftKnoppenDeFocus() {
+        QFETCH(QByteArray, knop);
+        QFETCH(int, voorbereiding);
+        for (Qt::MouseButton muisknop : {Qt::RightButton, Qt::MiddleButton}) {
+            Venster v;
+            Zet302Min5(v);
+            QVERIFY(v.Start());
+            if (voorbereiding == InfoPaneel) {
+                v.Klik("Image1");
+            } else if (voorbereiding == Minuten) {
+                // Minutes committed show START; the new exercise takes the
+                // focus back to the answer row.
+                QTest::mouseClick(v.W("TimerMinuten"), Qt::LeftButton);
+                v.Typ("5");
+                v.Toets(Qt::Key_Return);
+            }
+            QWidget* w = v.W(knop.constData());
+            QVERIFY(w->isVisible());
+            const auto* vinkje = qobject_cast<QCheckBox*>(w);
+            const int kolom = v.FocusKolom();
+            QVERIFY(kolom > 0);
+            QTest::mouseClick(v.form->windowHandle(), muisknop, {}, v.Midden(knop.constData()));
+            QCOMPARE(v.FocusKolom(), kolom);
+            if (vinkje != nullptr)
+                QVERIFY(!vinkje->isChecked());
+            v.Typ("9");
+            QCOMPARE(v.Vak(kolom)->text(), QString("9"));
+            QTest::mousePress(v.form->windowHandle(), Qt::LeftButton, {}, v.Midden(knop.constData()));
+            QCOMPARE(v.Focus(), w);
+            QTest::mouseRelease(v.form->windowHandle(), Qt::LeftButton, {}, v.Midden(knop.constData()));
+        }
+    }
+
+    // CONTROLEER checks with whatever button goes down on it, also when the
+    // press comes as the platform delivers it.
+    void controleerMetElkeKnopAlsDoorHetPlatform() {
+        for (Qt::MouseButton muisknop : {Qt::RightButton, Qt::MiddleButton}) {
+            Venster v;
+            Zet302Min5(v);
+            QVERIFY(v.Start());
+            v.Typ("792");
+            const QPoint midden = v.Midden("Kontroleer");
+            QTest::mousePress(v.form->windowHandle(), muisknop, {}, midden);
+            for (int n : {9, 10, 11})
+                QCOMPARE(v.Achtergrond(n), Groen);
+            QVERIFY(v.form->HuidigAntwoordGoed());
+            QTest::mouseRelease(v.form->windowHandle(), muisknop, {}, midden);
+            QCOMPARE(v.Achtergrond(11), Wit);
+        }
+    }
+
+    // The middle button pastes X11's primary selection nowhere in the row and
+    // takes no focus into an empty box.
+    void middenknopPlaktNietsInEenVak() {
+        QVERIFY(!SelectieOntbreektOpX11());
+        Venster v;
+        Zet302Min5(v);
+        QVERIFY(v.Start());
+        QGuiApplication::clipboard()->setText(QStringLiteral("4"), QClipboard::Selection);
+        for (int n : {10, 11}) {
+            QTest::mouseClick(v.form->windowHandle(), Qt::MiddleButton, {}, v.Midden(qPrintable(v.Vak(n)->objectName())));
+            QVERIFY(v.Vak(n)->text().isEmpty());
+            QCOMPARE(v.FocusKolom(), 11);
+        }
+        v.Typ("7");
+        QCOMPARE(v.Vak(11)->text(), QString("7"));
+        QCOMPARE(v.FocusKolom(), 10);
     }
 };
 

@@ -313,6 +313,38 @@ private slots:
         }
         QVERIFY(v.meldingen.gezien.isEmpty());
     }
+
+    // A middle-click pastes X11's primary selection into no settings field
+    // and does not enter it: the field keeps its text, nothing is committed
+    // when the pupil goes on, and the focus stays in the answer row. Made as
+    // a pupil makes it: 5 typed in Tot11 and double-clicked there.
+    void middenknopPlaktNietsInEenVeld_data() {
+        QTest::addColumn<QByteArray>("veld");
+        for (const char* veld : VierVelden)
+            QTest::newRow(veld) << QByteArray(veld);
+    }
+    void middenknopPlaktNietsInEenVeld() {
+        QFETCH(QByteArray, veld);
+        QVERIFY(!SelectieOntbreektOpX11());
+        Instellingenvenster v;
+        QVERIFY(v.Start());
+        auto* w = v.W<QLineEdit>(veld.constData());
+        const QString voor = w->text();
+        v.Typ("5");
+        v.DubbelKlikOp("Tot11");
+        if (QGuiApplication::clipboard()->supportsSelection())
+            QCOMPARE(QGuiApplication::clipboard()->text(QClipboard::Selection), QString("5"));
+        QCOMPARE(v.Focus(), v.Vak(11));
+        const int oefeningen = v.teller.oefeningen;
+        QTest::mouseClick(v.form->windowHandle(), Qt::MiddleButton, {}, v.Midden(veld.constData()));
+        QCOMPARE(w->text(), voor);
+        QCOMPARE(v.Focus(), v.Vak(11));
+        QVERIFY(v.W("VolgendeOefening")->isVisible());
+        v.Verlaat();
+        QCOMPARE(w->text(), voor);
+        QCOMPARE(v.teller.oefeningen, oefeningen);
+        QVERIFY(v.meldingen.gezien.isEmpty());
+    }
 };
 
 QTEST_MAIN(TstInstellingen)

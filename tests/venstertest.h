@@ -7,6 +7,8 @@
 // form without the window's behaviour, for the layout tests.
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -30,6 +32,14 @@ public:
     QDateTime nu{QDate(2026, 3, 2), QTime(10, 0, 0)};
     QDateTime Nu() const override { return nu; }
 };
+
+// The middle button's paste needs a platform with X11's primary selection.
+// The offscreen platform may have none; on xcb it must be there, or a check
+// that nothing was pasted would prove nothing.
+inline bool SelectieOntbreektOpX11() {
+    return QGuiApplication::platformName() == QLatin1String("xcb") &&
+           !QGuiApplication::clipboard()->supportsSelection();
+}
 
 struct Venster {
     // Scripted draws first, then draws from a fixed seed; it counts the
