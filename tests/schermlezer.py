@@ -35,10 +35,26 @@ def gesproken():
         return []
 
 
+def stil(seconden=0.8, hoogstens=10):
+    """Waits until Orca's log has stood still for a moment: Orca handles
+    events in its own time, and an action taken while it is still busy with
+    the last one can have its events merged with those of the next."""
+    tot = time.monotonic() + hoogstens
+    vorige, sinds = -1, time.monotonic()
+    while time.monotonic() < tot:
+        grootte = os.path.getsize(LOG) if os.path.exists(LOG) else 0
+        if grootte != vorige:
+            vorige, sinds = grootte, time.monotonic()
+        elif time.monotonic() - sinds >= seconden:
+            return
+        time.sleep(0.1)
+
+
 class Oor:
-    """What Orca says from now on."""
+    """What Orca says from now on, once it has finished with what came before."""
 
     def __init__(self):
+        stil()
         self.begin = len(gesproken())
 
     def wacht(self, patroon, seconden=15):
@@ -125,7 +141,7 @@ def hoofd():
     start("metacity", "--sm-disable")
     oor = Oor()
     start("/usr/bin/python3", os.environ["ORCA_KOPIE"], "--debug-file=" + LOG)
-    if not Oor().wacht(r"Screen reader on", 60) and not oor.wacht(r"Screen reader on", 1):
+    if not oor.wacht(r"Screen reader on", 60):
         print("Orca did not start")
         return 1
 

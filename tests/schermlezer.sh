@@ -40,6 +40,7 @@ grep -q 'buffering=1' "$werk/orca" || { echo "Orca's launcher no longer opens it
 export ORCA_KOPIE=$werk/orca ORCA_LOG=$werk/orca.log TALLOMAT=$programma
 rc=0
 dbus-run-session -- /usr/bin/python3 "$hier/schermlezer.py" || rc=$?
+[ -n "${ORCA_LOG_BEWAAR:-}" ] && cp "$ORCA_LOG" "$ORCA_LOG_BEWAAR"
 if [ "$rc" -ne 0 ] && [ -s "$ORCA_LOG" ]; then
   echo "--- what Orca said"
   grep -a 'SPEECH OUTPUT' "$ORCA_LOG" | tail -n 40

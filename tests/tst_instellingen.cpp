@@ -335,14 +335,14 @@ private slots:
         if (QGuiApplication::clipboard()->supportsSelection())
             QCOMPARE(QGuiApplication::clipboard()->text(QClipboard::Selection), QString("5"));
         QCOMPARE(v.Focus(), v.Vak(11));
-        const int oefeningen = v.teller.oefeningen;
+        const int oefeningen = v.Oefeningen();
         QTest::mouseClick(v.form->windowHandle(), Qt::MiddleButton, {}, v.Midden(veld.constData()));
         QCOMPARE(w->text(), voor);
         QCOMPARE(v.Focus(), v.Vak(11));
         QVERIFY(v.W("VolgendeOefening")->isVisible());
         v.Verlaat();
         QCOMPARE(w->text(), voor);
-        QCOMPARE(v.teller.oefeningen, oefeningen);
+        QCOMPARE(v.Oefeningen(), oefeningen);
         QVERIFY(v.meldingen.gezien.isEmpty());
     }
 };
