@@ -2,18 +2,11 @@
 #include "app/programma.h"
 
 #include <QApplication>
-#include <fontconfig/fontconfig.h>
-#include <thread>
 
 #include "app/hinttijd.h"
 #include "app/tform1.h"
 
 int VoerProgrammaUit(const std::function<void(TForm1&)>& naAanmaken) {
-    // Reading the system's font configuration is the longest single step of a
-    // start, and it needs nothing of Qt: it runs on another core while the
-    // application object connects to the display. Qt then finds it done.
-    std::thread lettertypen([] { FcInit(); });
-
     int argc = 1;
     char naam[] = "tallomat";
     char* argv[] = {naam, nullptr};
@@ -27,7 +20,6 @@ int VoerProgrammaUit(const std::function<void(TForm1&)>& naAanmaken) {
     HintTijd hintTijd;
     toepassing.installEventFilter(&hintTijd);
 
-    lettertypen.join();
     TForm1 Form1;
     Form1.setObjectName(QStringLiteral("Form1"));
     if (naAanmaken)
