@@ -5,7 +5,7 @@
 #include "app/invoerfilter.h"
 #include "app/kleuren.h"
 #include "app/tform1.h"
-#include "controle.h"
+#include "engine/controle.h"
 #include "entry/antwoordvak.h"
 #include "entry/oordeelstem.h"
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <optional>
 
-#include "oefening.h"
+#include "engine/oefening.h"
 
 class AntwoordVak;
 

@@ -17,7 +17,11 @@ cmake --build --preset release --target tallomat tallomat_dist
 # cpack straight away: the `package` target would first build every test
 # and benchmark, which the package does not hold.
 (cd build/release && cpack -G DEB 2>&1) | tail -n1
-pakket=$(realpath build/release/tallomat_1.1.0-1_amd64.deb)
+# The version and revision as dist/pakket.cmake gave them to CPack.
+cpack_waarde() { sed -n "s/^set($1 \"\(.*\)\")\$/\1/p" build/release/CPackConfig.cmake; }
+versie=$(cpack_waarde CPACK_PACKAGE_VERSION)
+revisie=$(cpack_waarde CPACK_DEBIAN_PACKAGE_RELEASE)
+pakket=$(realpath "build/release/tallomat_${versie}-${revisie}_amd64.deb")
 
 echo "=== lintian"
 lintian_rc=0
@@ -28,8 +32,8 @@ grep -v '^running with root' "$xscherm_werk/lintian.txt" || true
 echo "=== apt-get install"
 sudo_cmd=(); [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
 DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --reinstall "$pakket" >/dev/null
-dpkg-query -W -f='${Status} ${Version}\n' tallomat | grep -qx 'install ok installed 1.1.0-1' \
-  || { echo "tallomat 1.1.0-1 is not installed"; exit 1; }
+dpkg-query -W -f='${Status} ${Version}\n' tallomat | grep -qx "install ok installed $versie-$revisie" \
+  || { echo "tallomat $versie-$revisie is not installed"; exit 1; }
 
 echo "=== validation"
 entry=/usr/share/applications/be.brenvoort.Tallomat.desktop
