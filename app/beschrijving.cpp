@@ -60,7 +60,7 @@ void RegistreerLettertypen() {
                                  reinterpret_cast<const char*>(bron.data()), static_cast<qsizetype>(bron.size())))
                            : QFontDatabase::addApplicationFont(bron.fileName());
         if (id < 0)
-            qWarning("Tallomat: het ingebouwde lettertype kon niet geladen worden");
+            qWarning("Tallomat: the built-in grid font could not be loaded");
         return id >= 0;
     }();
     Q_UNUSED(geregistreerd);

@@ -4,10 +4,8 @@
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
-#include <fontconfig/fontconfig.h>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "app/hinttijd.h"
@@ -76,11 +74,6 @@ int VoerProgrammaUit(const std::function<void(TForm1&)>& naAanmaken) {
         return 1;
     }
 
-    // Reading the system's font configuration is the longest single step of a
-    // start, and it needs nothing of Qt: it runs on another core while the
-    // application object connects to the display. Qt then finds it done.
-    std::thread lettertypen([] { FcInit(); });
-
     // The platform goes to Qt as its option, not through the environment,
     // so that nothing the program might start inherits the choice.
     std::string platform(tallomat::PlatformNaam(scherm));
@@ -106,7 +99,6 @@ int VoerProgrammaUit(const std::function<void(TForm1&)>& naAanmaken) {
     HintTijd hintTijd;
     toepassing.installEventFilter(&hintTijd);
 
-    lettertypen.join();
     TForm1 Form1;
     Form1.setObjectName(QStringLiteral("Form1"));
     if (naAanmaken)

@@ -6,7 +6,7 @@
 #include "app/kleuren.h"
 #include "app/schermlezer.h"
 #include "app/tform1.h"
-#include "controle.h"
+#include "engine/controle.h"
 #include "entry/antwoordvak.h"
 
 #include <QMouseEvent>

@@ -15,7 +15,6 @@
 #include "app/vertalingen.h"
 #include "entry/antwoordvak.h"
 #include "resources/glyph.h"
-#include "resources/icoon.h"
 #include "resources/portretbeeld.h"
 #include "resources/stopbord.h"
 
@@ -63,9 +62,8 @@ TForm1::~TForm1() = default;
 // window shows is read, the larger images not at all.
 void TForm1::ZetPlaatjes() {
     const qreal ratio = devicePixelRatioF();
-    const QIcon icoon = tallomat::LeesIcoon(QStringLiteral(":/plaatjes/tallomat.ico"));
-    setWindowIcon(tallomat::VensterIcoon(icoon, ratio));
-    const QPixmap portret = tallomat::Portret(icoon, 32, ratio);
+    setWindowIcon(tallomat::VensterIcoon(ratio));
+    const QPixmap portret = tallomat::Portret(32, ratio);
     for (QLabel* plaatje : {ui.Image1, ui.Image2}) {
         plaatje->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         plaatje->setPixmap(portret);

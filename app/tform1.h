@@ -9,10 +9,10 @@
 #include <memory>
 #include <optional>
 
-#include "oefening.h"
+#include "engine/oefening.h"
 #include "session/klok.h"
 #include "settings/instellingenregels.h"
-#include "trekking.h"
+#include "engine/trekking.h"
 #include "ui_tform1.h"
 
 class Aankondiging;

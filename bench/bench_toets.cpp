@@ -4,7 +4,7 @@
 // Run: bench_toets -median 9
 #include <QCheckBox>
 
-#include "venstertest.h"
+#include "tests/venstertest.h"
 
 class BenchToets : public QObject {
     Q_OBJECT

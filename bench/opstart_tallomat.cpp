@@ -3,7 +3,7 @@
 // frame of the window, which carries the first exercise.
 #include "app/programma.h"
 #include "app/tform1.h"
-#include "eerstebeeld.h"
+#include "bench/eerstebeeld.h"
 
 int main() {
     EersteBeeld eerste;

@@ -13,7 +13,7 @@
 #include <QToolButton>
 #include <cstring>
 
-#include "eerstebeeld.h"
+#include "bench/eerstebeeld.h"
 
 namespace {
 

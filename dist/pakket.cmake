@@ -3,7 +3,7 @@
 # in dist/CMakeLists.txt: tallomat_<version>-<revision>_<arch>.deb.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tallomat)
-set(CPACK_PACKAGE_VERSION 1.1.0)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR Brenvoort)
 set(CPACK_PACKAGE_CONTACT "Brenvoort <tallomat@brenvoort.be>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "drill for written column subtraction")
@@ -15,7 +15,7 @@ check button colours the answer green or red. Limits, decimals, a simple
 mode without borrowing, borrow helpers and a timed session with results
 are set in the window.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_STRIP_FILES ON)
+# One strip, as Debian's own tools do it (dist/strip.cmake).
 set(CPACK_STRIP_PROGRAM ${CMAKE_STRIP})
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/strip.cmake)
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "controle.h"
+#include "engine/controle.h"
 
-#include "getallen.h"
+#include "engine/getallen.h"
 
 namespace tallomat {
 

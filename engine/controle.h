@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "oefening.h"
+#include "engine/oefening.h"
 
 namespace tallomat {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "getallen.h"
+#include "engine/getallen.h"
 
 #include <cstddef>
 #include <cstdint>

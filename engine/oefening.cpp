@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "oefening.h"
+#include "engine/oefening.h"
 
 #include <cstdint>
 

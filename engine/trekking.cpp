@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "trekking.h"
+#include "engine/trekking.h"
 
 #include <algorithm>
 #include <bit>
@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-#include "getallen.h"
+#include "engine/getallen.h"
 
 namespace tallomat {
 

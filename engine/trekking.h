@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "oefening.h"
+#include "engine/oefening.h"
 
 namespace tallomat {
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "uitslag.h"
+#include "engine/uitslag.h"
 
 #include <cstdint>
 
-#include "oefening.h"
+#include "engine/oefening.h"
 
 namespace tallomat {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "glyph.h"
+#include "resources/glyph.h"
 
 #include <QPixmap>
 

@@ -1,31 +1,35 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "resources/portretbeeld.h"
 
+#include <QDir>
 #include <QString>
 #include <algorithm>
 
 namespace tallomat {
 namespace {
 
-constexpr int GroteMaten[] = {64, 128};
+const QString Map = QStringLiteral(":/plaatjes/portret");
 
-QString GrootPad(int maat) { return QStringLiteral(":/plaatjes/portret/%1x%1.png").arg(maat); }
+// The sizes built into the program, smallest first: the resource list in
+// app/CMakeLists.txt is the one place that names them.
+QList<int> Maten() {
+    QList<int> maten;
+    for (const QString& naam : QDir(Map).entryList(QDir::Files))
+        maten << naam.section(u'x', 0, 0).toInt();
+    std::sort(maten.begin(), maten.end());
+    return maten;
+}
+
+QString Pad(int maat) { return QStringLiteral("%1/%2x%2.png").arg(Map).arg(maat); }
 
 }  // namespace
 
-QPixmap Portret(const QIcon& icoon, int maat, qreal ratio) {
+QPixmap Portret(int maat, qreal ratio) {
     const int nodig = qRound(maat * ratio);
-    QList<int> maten;
-    for (const QSize& s : icoon.availableSizes())
-        maten << s.width();
-    maten << GroteMaten[0] << GroteMaten[1];
-    std::sort(maten.begin(), maten.end());
+    const QList<int> maten = Maten();
     const auto gekozen = std::lower_bound(maten.begin(), maten.end(), nodig);
     const int bron = gekozen == maten.end() ? maten.last() : *gekozen;
-
-    QPixmap beeld = icoon.availableSizes().contains(QSize(bron, bron))
-                        ? icoon.pixmap(QSize(bron, bron), 1.0)
-                        : QPixmap(GrootPad(bron));
+    QPixmap beeld(Pad(bron));
     if (bron != nodig)
         beeld = QPixmap::fromImage(beeld.toImage().scaled(nodig, nodig, Qt::IgnoreAspectRatio,
                                                           Qt::SmoothTransformation));
@@ -33,11 +37,11 @@ QPixmap Portret(const QIcon& icoon, int maat, qreal ratio) {
     return beeld;
 }
 
-QIcon VensterIcoon(const QIcon& icoon, qreal ratio) {
-    QIcon venster = icoon;
-    for (int maat : GroteMaten)
-        if (maat <= 48 * ratio)
-            venster.addFile(GrootPad(maat), QSize(maat, maat));
+QIcon VensterIcoon(qreal ratio) {
+    QIcon venster;
+    for (int maat : Maten())
+        if (maat <= 48 || maat <= 48 * ratio)
+            venster.addFile(Pad(maat), QSize(maat, maat));
     return venster;
 }
 

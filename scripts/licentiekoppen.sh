@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Every source file of our own names its licence in its first lines.
-# Lists the files that do not and fails when there are any.
+# Lists the files that do not and fails when there are any. In a git checkout
+# only the tracked files count (a new file counts once it is added).
 #   scripts/licentiekoppen.sh [--zet]   --zet adds the missing lines instead
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -10,7 +11,7 @@ zet=false
 
 bestanden() {
   if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-    git ls-files --cached --others --exclude-standard
+    git ls-files  # tracked files only: a scratch file is nobody's source
   else
     find . -path ./build -prune -o -type f -print | sed 's|^\./||'
   fi

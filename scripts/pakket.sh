@@ -25,7 +25,11 @@ cmake --build --preset release --target tallomat tallomat_dist
 # cpack straight away: the `package` target would first build every test
 # and benchmark, which the package does not hold.
 (cd build/release && cpack -G DEB 2>&1) | tail -n1
-pakket=$(realpath build/release/tallomat_1.1.0-1_amd64.deb)
+# The version and revision as dist/pakket.cmake gave them to CPack.
+cpack_waarde() { sed -n "s/^set($1 \"\(.*\)\")\$/\1/p" build/release/CPackConfig.cmake; }
+versie=$(cpack_waarde CPACK_PACKAGE_VERSION)
+revisie=$(cpack_waarde CPACK_DEBIAN_PACKAGE_RELEASE)
+pakket=$(realpath "build/release/tallomat_${versie}-${revisie}_amd64.deb")
 
 echo "=== lintian"
 lintian_rc=0
@@ -67,8 +71,8 @@ mmdebstrap --quiet --variant=minbase --mode=root \
   --customize-hook="copy-in '$pakket' /root" \
   --customize-hook="chroot \"\$1\" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends ./root/$(basename "$pakket") >\"\$1/root/apt.log\" 2>&1 || { cat \"\$1/root/apt.log\"; exit 1; }" \
   "$VERSION_CODENAME" "$wortel" "${spiegels[@]}"
-chroot "$wortel" dpkg-query -W -f='${Status} ${Version}\n' tallomat | grep -qx 'install ok installed 1.1.0-1' \
-  || { echo "tallomat 1.1.0-1 is not installed in the root"; exit 1; }
+chroot "$wortel" dpkg-query -W -f='${Status} ${Version}\n' tallomat | grep -qx "install ok installed $versie-$revisie" \
+  || { echo "tallomat $versie-$revisie is not installed in the root"; exit 1; }
 erbij=$(comm -13 <(sort "$wortel/root/voor.txt") <(chroot "$wortel" dpkg-query -W -f='${Package}\n' | sort) | wc -l)
 echo "root built and the package installed in $((SECONDS - begin)) s; apt-get pulled in $((erbij - 1)) packages besides tallomat"
 

@@ -8,7 +8,7 @@
 #include "app/beschrijving.h"
 #include "app/tform1.h"
 #include "session/klokregels.h"
-#include "uitslag.h"
+#include "engine/uitslag.h"
 
 void TForm1::VerbindSessie() {
     connect(ui.Startknop, &QPushButton::clicked, this, &TForm1::StartknopClick);

@@ -4,7 +4,7 @@
 #include <QMessageBox>
 
 #include "app/tform1.h"
-#include "getallen.h"
+#include "engine/getallen.h"
 #include "settings/instellingenregels.h"
 
 using namespace tallomat;

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings/instellingenregels.h"
 
-#include "getallen.h"
-#include "trekking.h"
+#include "engine/getallen.h"
+#include "engine/trekking.h"
 
 namespace tallomat {
 

@@ -5,7 +5,7 @@
 // click (the press gives it the focus, the release is the click) and left
 // with Enter or with a click into the answer row.
 
-#include "venstertest.h"
+#include "tests/venstertest.h"
 
 struct Instellingenvenster : Venster {
     Meldingen meldingen;

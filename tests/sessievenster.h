@@ -5,7 +5,7 @@
 
 #include <QTimer>
 
-#include "venstertest.h"
+#include "tests/venstertest.h"
 
 // The test gives the clock's ticks itself.
 struct Sessie : Venster {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The core drill: the first exercise, typing the difference, checking it and
 // moving on, driven with real keys and mouse buttons.
-#include "venstertest.h"
+#include "tests/venstertest.h"
 
 class TstAntwoordRij : public QObject {
     Q_OBJECT

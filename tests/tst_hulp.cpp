@@ -11,7 +11,7 @@
 #include <functional>
 
 #include "app/hinttijd.h"
-#include "venstertest.h"
+#include "tests/venstertest.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The borrow helpers: the working value and the arrow follow the focus
 // through the answer row, and switching the aids recolours what is typed.
-#include "venstertest.h"
+#include "tests/venstertest.h"
 
 namespace {
 

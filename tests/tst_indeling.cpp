@@ -12,8 +12,8 @@
 #include <QtTest>
 #include <memory>
 
-#include "indeling_tabellen.h"
-#include "venstertest.h"
+#include "tests/indeling_tabellen.h"
+#include "tests/venstertest.h"
 
 namespace {
 

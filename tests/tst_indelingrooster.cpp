@@ -17,7 +17,7 @@
 #include "entry/antwoordregels.h"
 
 #include "app/beschrijving.h"
-#include "venstertest.h"
+#include "tests/venstertest.h"
 
 namespace {
 

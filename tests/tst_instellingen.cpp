@@ -2,7 +2,7 @@
 // The settings fields driven as a user does: a click into the field, real
 // keys, and out again by Enter or a click into the answer row; what each field
 // falls back to, and the exercises drawn within the new limits.
-#include "instellingenvenster.h"
+#include "tests/instellingenvenster.h"
 
 class TstInstellingen : public QObject {
     Q_OBJECT

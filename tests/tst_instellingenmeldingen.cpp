@@ -2,7 +2,7 @@
 // Settings texts that cannot be read: the one message they give, what stays
 // on screen, and that another window taking the focus neither leaves nor
 // enters a field.
-#include "instellingenvenster.h"
+#include "tests/instellingenvenster.h"
 
 class TstInstellingenMeldingen : public QObject {
     Q_OBJECT

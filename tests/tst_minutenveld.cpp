@@ -2,7 +2,7 @@
 // The minutes field of the timed session driven with real clicks and keys:
 // what each entry leaves in the field, whether START shows, and a START that
 // cannot read the field.
-#include "sessievenster.h"
+#include "tests/sessievenster.h"
 
 class TstMinutenveld : public QObject {
     Q_OBJECT

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The pictures as the window reads them: the icon without Qt's plugin, the
-// stop picture at the size it is shown, the two-state glyph, each at the
-// screen's density.
+// The pictures as the window reads them: the portrait from the icon's PNG
+// images, the stop picture at the size it is shown, the two-state glyph, each
+// at the screen's density.
 #include <QFile>
 #include <QIcon>
 #include <QImageReader>
@@ -10,7 +10,6 @@
 
 #include "app/tform1.h"
 #include "resources/glyph.h"
-#include "resources/icoon.h"
 #include "resources/portretbeeld.h"
 #include "resources/stopbord.h"
 
@@ -19,51 +18,31 @@ const QString Bron = QStringLiteral(TALLOMAT_BRON "/resources/plaatjes/");
 
 // Premultiplied, as a pixmap holds it: straight alpha would not survive the round trip.
 QImage Argb(const QImage& beeld) { return beeld.convertToFormat(QImage::Format_ARGB32_Premultiplied); }
+
+// The icon file's 32-bit image of that size, as Qt's own icon reader gives it.
+QImage UitIcoon(int maat) {
+    QImageReader lezer(Bron + "tallomat.ico", "ico");
+    do {
+        const QImage beeld = lezer.read();
+        if (beeld.width() == maat && beeld.hasAlphaChannel() && beeld.depth() == 32)
+            return beeld;
+    } while (lezer.jumpToNextImage());
+    return {};
+}
 }  // namespace
 
 class TstPlaatjes : public QObject {
     Q_OBJECT
 
 private slots:
-    // Every 32-bit image, pixel for pixel as Qt's own icon reader gives it.
-    void icoonZoalsQtsLezer() {
-        const QIcon icoon = tallomat::LeesIcoon(Bron + "tallomat.ico");
-        QList<int> maten;
-        for (const QSize& maat : icoon.availableSizes())
-            maten << maat.width() * 1000 + maat.height();
-        std::sort(maten.begin(), maten.end());
-        QCOMPARE(maten, (QList<int>{16016, 32032, 48048}));
-        // Qt's reader also gives the 256-colour images, as 32-bit with a mask
-        // for alpha; each of ours must equal one of the images it gives.
-        QImageReader lezer(Bron + "tallomat.ico", "ico");
-        QList<QImage> vanQt;
-        do
-            vanQt << Argb(lezer.read());
-        while (lezer.jumpToNextImage());
-        QCOMPARE(vanQt.size(), 6);
-        int vergeleken = 0;
-        for (const QSize& maat : icoon.availableSizes())
-            vergeleken += vanQt.contains(Argb(icoon.pixmap(maat).toImage()));
-        QCOMPARE(vergeleken, 3);
-    }
-
-    void geenIcoonGeeftNiets_data() {
-        QTest::addColumn<QByteArray>("inhoud");
-        QTest::newRow("leeg") << QByteArray();
-        QTest::newRow("bmp") << QByteArray("BM\0\0\0\0", 6);
-        QByteArray kop("\0\0\1\0\1\0", 6);
-        QTest::newRow("afgebroken") << kop;
-        QByteArray ingang = kop + QByteArray("\x20\x20\0\0\1\0\x20\0\xff\xff\0\0\x16\0\0\0", 16);
-        QTest::newRow("ingang buiten het bestand") << ingang;
-        QTest::newRow("reuzenbeeld") << ingang + QByteArray("\x28\0\0\0\0\0\1\0\0\0\2\0\1\0\x20\0", 16);
-    }
-    void geenIcoonGeeftNiets() {
-        QFETCH(QByteArray, inhoud);
-        QTemporaryFile bestand;
-        QVERIFY(bestand.open());
-        bestand.write(inhoud);
-        bestand.close();
-        QVERIFY(tallomat::LeesIcoon(bestand.fileName()).isNull());
+    // The window reads the icon's PNG images; the ones the icon file holds
+    // too are its 32-bit images pixel for pixel.
+    void pngZoalsHetIcoon() {
+        for (int maat : {16, 32, 48}) {
+            const QImage ico = UitIcoon(maat);
+            QVERIFY2(!ico.isNull(), qPrintable(QString::number(maat)));
+            QCOMPARE(Argb(QImage(QStringLiteral(":/plaatjes/portret/%1x%1.png").arg(maat))), Argb(ico));
+        }
     }
 
     void stopOpElkeSchaal_data() {
@@ -73,11 +52,10 @@ private slots:
         QTest::newRow("1.25") << 1.25 << QSize(71, 31);
         QTest::newRow("1.5") << 1.5 << QSize(86, 38);
         QTest::newRow("2") << 2.0 << QSize(114, 50);
-        QTest::newRow("3") << 3.0 << QSize(171, 75);  // no copy made: scaled when the window is made
+        QTest::newRow("3") << 3.0 << QSize(171, 75);
     }
     // The shown stop picture is the big one scaled smoothly to the label's
-    // pixels, as a scaled picture label would draw it: the copies made at
-    // build time included.
+    // pixels, as a scaled picture label would draw it.
     void stopOpElkeSchaal() {
         QFETCH(qreal, ratio);
         QFETCH(QSize, pixels);
@@ -93,19 +71,11 @@ private slots:
         verwacht.setDevicePixelRatio(ratio);
         QCOMPARE(plaatje.toImage().convertToFormat(QImage::Format_RGB32), verwacht);
     }
-    // The usual densities find their copy ready, so the start does not
-    // decode the big bitmap.
-    void stopKlaarVoorGewoneSchermen() {
-        for (const char* maat : {"57x25", "71x31", "86x38", "114x50"})
-            QVERIFY2(QFile::exists(QStringLiteral(":/plaatjes/stop_%1.bmp").arg(maat)), maat);
-    }
-
     void portretOpElkeSchaal_data() {
         QTest::addColumn<qreal>("ratio");
         QTest::addColumn<QImage>("verwacht");
-        const QIcon icoon = tallomat::LeesIcoon(Bron + "tallomat.ico");
-        const QImage van48 = icoon.pixmap(QSize(48, 48), 1.0).toImage();
-        QTest::newRow("1") << 1.0 << icoon.pixmap(QSize(32, 32), 1.0).toImage();
+        const QImage van48 = Argb(UitIcoon(48));
+        QTest::newRow("1") << 1.0 << UitIcoon(32);
         QTest::newRow("1.25") << 1.25 << van48.scaled(40, 40, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         QTest::newRow("1.5") << 1.5 << van48;
         QTest::newRow("2") << 2.0 << QImage(Bron + "portret/64x64.png");
@@ -117,16 +87,15 @@ private slots:
         QFETCH(qreal, ratio);
         QFETCH(QImage, verwacht);
         verwacht.setDevicePixelRatio(ratio);
-        const QPixmap portret = tallomat::Portret(tallomat::LeesIcoon(":/plaatjes/tallomat.ico"), 32, ratio);
+        const QPixmap portret = tallomat::Portret(32, ratio);
         QCOMPARE(portret.devicePixelRatio(), ratio);
         QCOMPARE(portret.deviceIndependentSize(), QSizeF(32, 32));
         QCOMPARE(Argb(portret.toImage()), Argb(verwacht));
     }
 
     void vensterIcoonOpElkeSchaal() {
-        const QIcon icoon = tallomat::LeesIcoon(":/plaatjes/tallomat.ico");
-        QCOMPARE(tallomat::VensterIcoon(icoon, 1.0).availableSizes(), icoon.availableSizes());
-        const QIcon dicht = tallomat::VensterIcoon(icoon, 2.0);
+        QCOMPARE(tallomat::VensterIcoon(1.0).availableSizes(), (QList<QSize>{{16, 16}, {32, 32}, {48, 48}}));
+        const QIcon dicht = tallomat::VensterIcoon(2.0);
         QVERIFY(dicht.availableSizes().contains(QSize(64, 64)));
         QCOMPARE(Argb(dicht.pixmap(QSize(64, 64), 1.0).toImage()), Argb(QImage(Bron + "portret/64x64.png")));
     }

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "entry/antwoordregels.h"
-#include "nepbronnen.h"
-#include "trekking.h"
+#include "engine/tests/nepbronnen.h"
+#include "engine/trekking.h"
 
 using namespace tallomat;
 

@@ -2,7 +2,7 @@
 // The timed session driven with real clicks and keys and a clock of the
 // test's own: START, the countdown, the results, RESET and Esc.
 #include "session/klokregels.h"
-#include "sessievenster.h"
+#include "tests/sessievenster.h"
 
 namespace {
 

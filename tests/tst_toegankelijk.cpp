@@ -12,7 +12,7 @@
 #include <QRegularExpression>
 #include <memory>
 
-#include "venstertest.h"
+#include "tests/venstertest.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <QTimer>
 #include <random>
 
-#include "invarianten.h"
-#include "venstertest.h"
+#include "engine/tests/invarianten.h"
+#include "tests/venstertest.h"
 
 namespace {
 

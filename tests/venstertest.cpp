@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "venstertest.h"
+#include "tests/venstertest.h"
 
 #include <QApplication>
 
 #include "app/beschrijving.h"
-#include "invarianten.h"
+#include "engine/tests/invarianten.h"
 
 void StilOverRuis() {
     static const QtMessageHandler vorige = qInstallMessageHandler(

@@ -19,7 +19,7 @@
 #include <memory>
 
 #include "app/tform1.h"
-#include "nepbronnen.h"
+#include "engine/tests/nepbronnen.h"
 
 // The offscreen platform says at every show what it cannot do, and Qt Test
 // warns about every press a label or a button leaves unaccepted: noise that

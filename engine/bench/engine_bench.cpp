@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string>
 
-#include "controle.h"
-#include "getallen.h"
-#include "trekking.h"
+#include "engine/controle.h"
+#include "engine/getallen.h"
+#include "engine/trekking.h"
 
 namespace tallomat {
 namespace {

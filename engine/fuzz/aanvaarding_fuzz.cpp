@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "eis.h"
-#include "getallen.h"
-#include "referentie.h"
+#include "engine/fuzz/eis.h"
+#include "engine/getallen.h"
+#include "engine/fuzz/referentie.h"
 
 namespace {
 

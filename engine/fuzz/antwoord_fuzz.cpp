@@ -11,9 +11,9 @@
 #include <string>
 #include <string_view>
 
-#include "controle.h"
-#include "eis.h"
-#include "referentie.h"
+#include "engine/controle.h"
+#include "engine/fuzz/eis.h"
+#include "engine/fuzz/referentie.h"
 
 namespace {
 

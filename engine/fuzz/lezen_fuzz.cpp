@@ -6,10 +6,10 @@
 #include <string>
 #include <string_view>
 
-#include "eis.h"
-#include "getallen.h"
-#include "oefening.h"
-#include "referentie.h"
+#include "engine/fuzz/eis.h"
+#include "engine/getallen.h"
+#include "engine/oefening.h"
+#include "engine/fuzz/referentie.h"
 
 namespace {
 

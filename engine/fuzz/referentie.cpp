@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "referentie.h"
+#include "engine/fuzz/referentie.h"
 
 #include <algorithm>
 #include <string>

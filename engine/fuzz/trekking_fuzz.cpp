@@ -10,11 +10,11 @@
 #include <stdexcept>
 #include <string>
 
-#include "eis.h"
-#include "invarianten.h"
-#include "nepbronnen.h"
-#include "oefening.h"
-#include "trekking.h"
+#include "engine/fuzz/eis.h"
+#include "engine/tests/invarianten.h"
+#include "engine/tests/nepbronnen.h"
+#include "engine/oefening.h"
+#include "engine/trekking.h"
 
 namespace {
 

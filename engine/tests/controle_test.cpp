@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "controle.h"
+#include "engine/controle.h"
 
 namespace tallomat {
 namespace {

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "getallen.h"
+#include "engine/getallen.h"
 
 namespace tallomat {
 namespace {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
-#include "trekking.h"
+#include "engine/trekking.h"
 
 namespace tallomat {
 namespace {

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "invarianten.h"
+#include "engine/tests/invarianten.h"
 
 #include <string>
 #include <string_view>
 
-#include "getallen.h"
+#include "engine/getallen.h"
 
 namespace tallomat::test {
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "oefening.h"
+#include "engine/oefening.h"
 
 namespace tallomat::test {
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "trekking.h"
+#include "engine/trekking.h"
 
 namespace tallomat::test {
 

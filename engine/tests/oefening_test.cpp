@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <limits>
 
-#include "getallen.h"
-#include "oefening.h"
-#include "trekking.h"
+#include "engine/getallen.h"
+#include "engine/oefening.h"
+#include "engine/trekking.h"
 
 namespace tallomat {
 namespace {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "trekking.h"
+#include "engine/trekking.h"
 
 namespace tallomat {
 namespace {

@@ -9,9 +9,9 @@
 #include <set>
 #include <utility>
 
-#include "invarianten.h"
-#include "nepbronnen.h"
-#include "trekking.h"
+#include "engine/tests/invarianten.h"
+#include "engine/tests/nepbronnen.h"
+#include "engine/trekking.h"
 
 namespace tallomat {
 namespace {

@@ -9,9 +9,9 @@
 #include <initializer_list>
 #include <vector>
 
-#include "invarianten.h"
-#include "nepbronnen.h"
-#include "trekking.h"
+#include "engine/tests/invarianten.h"
+#include "engine/tests/nepbronnen.h"
+#include "engine/trekking.h"
 
 namespace tallomat {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "uitslag.h"
+#include "engine/uitslag.h"
 
 namespace tallomat {
 namespace {

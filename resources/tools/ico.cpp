@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ico.h"
+#include "resources/tools/ico.h"
 
 #include <stdexcept>
 

@@ -18,10 +18,10 @@
 #include <cstdio>
 #include <stdexcept>
 
-#include "ico.h"
-#include "palet.h"
-#include "tekeningen.h"
-#include "voorbeelden.h"
+#include "resources/tools/ico.h"
+#include "resources/tools/palet.h"
+#include "resources/tools/tekeningen.h"
+#include "resources/tools/voorbeelden.h"
 
 using namespace tallomat::plaatjes;
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "palet.h"
+#include "resources/tools/palet.h"
 
 #include <algorithm>
 #include <array>

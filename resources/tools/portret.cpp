@@ -7,7 +7,7 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
-#include "tekeningen.h"
+#include "resources/tools/tekeningen.h"
 
 namespace tallomat::plaatjes {
 namespace {

@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include "tekeningen.h"
+#include "resources/tools/tekeningen.h"
 
 namespace tallomat::plaatjes {
 namespace {

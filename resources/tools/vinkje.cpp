@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "tekeningen.h"
+#include "resources/tools/tekeningen.h"
 
 namespace tallomat::plaatjes {
 namespace {

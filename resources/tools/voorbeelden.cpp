@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "voorbeelden.h"
+#include "resources/tools/voorbeelden.h"
 
 #include <QDir>
 #include <QImageReader>
 #include <QPainter>
 #include <stdexcept>
 
-#include "glyph.h"
-#include "tekeningen.h"
+#include "resources/glyph.h"
+#include "resources/tools/tekeningen.h"
 
 namespace tallomat::plaatjes {
 namespace {
