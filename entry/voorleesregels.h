@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "oefening.h"
+#include "engine/oefening.h"
 
 namespace tallomat {
 
