@@ -12,7 +12,7 @@
 #include <QRegularExpression>
 #include <memory>
 
-#include "tests/venstertest.h"
+#include "tests/sessievenster.h"
 
 namespace {
 
@@ -180,6 +180,25 @@ private slots:
             QCOMPARE(Naam(v.Vak(n)), QStringLiteral("Verschil, kolom %1").arg(n));
             QVERIFY(!Gewijzigd.contains(v.Vak(n)));
         }
+    }
+
+    // The check at the end of a timed session is said as well.
+    void oordeelAanHetEindeVanDeTijd_data() {
+        QTest::addColumn<bool>("goed");
+        QTest::newRow("goed") << true;
+        QTest::newRow("fout") << false;
+    }
+    void oordeelAanHetEindeVanDeTijd() {
+        QFETCH(bool, goed);
+        Sessie s;
+        QVERIFY(s.Start());
+        s.ZetMinuten("1");
+        QVERIFY(s.StartSessie());
+        goed ? s.BeantwoordGoed() : s.BeantwoordFout();
+        Gezegd.clear();
+        s.TikNa(61'000);
+        QVERIFY(s.W("Panel3")->isVisible());
+        QCOMPARE(Gezegd, QStringList{goed ? "Goed" : "Fout"});
     }
 
     // A new exercise is said with both numbers as they stand on screen.
