@@ -8,6 +8,7 @@
 #include <QScreen>
 
 #include "app/beschrijving.h"
+#include "app/invoerfilter.h"
 #include "app/muisknoppen.h"
 #include "app/schermlezer.h"
 #include "app/toetsherhaling.h"
@@ -56,7 +57,15 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     FormCreate();
 }
 
-TForm1::~TForm1() = default;
+// The base class's destructor still hides the widgets and sends their
+// events: the window's filters would hand them to the handlers of a window
+// that is already gone.
+TForm1::~TForm1() {
+    const QObjectList kinderen = children();
+    for (QObject* kind : kinderen)
+        if (dynamic_cast<Invoerfilter*>(kind) != nullptr)
+            delete kind;
+}
 
 // Every picture is drawn at the screen's density; at ratio 1 only what the
 // window shows is read, the larger images not at all.
