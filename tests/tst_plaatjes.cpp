@@ -52,10 +52,11 @@ private slots:
         QTest::newRow("1.25") << 1.25 << QSize(71, 31);
         QTest::newRow("1.5") << 1.5 << QSize(86, 38);
         QTest::newRow("2") << 2.0 << QSize(114, 50);
-        QTest::newRow("3") << 3.0 << QSize(171, 75);
+        QTest::newRow("3") << 3.0 << QSize(171, 75);  // no copy made: scaled when the window is made
     }
     // The shown stop picture is the big one scaled smoothly to the label's
-    // pixels, as a scaled picture label would draw it.
+    // pixels, as a scaled picture label would draw it: the copies made at
+    // build time included.
     void stopOpElkeSchaal() {
         QFETCH(qreal, ratio);
         QFETCH(QSize, pixels);
@@ -71,6 +72,13 @@ private slots:
         verwacht.setDevicePixelRatio(ratio);
         QCOMPARE(plaatje.toImage().convertToFormat(QImage::Format_RGB32), verwacht);
     }
+    // The usual densities find their copy ready, so the start does not
+    // decode the big bitmap.
+    void stopKlaarVoorGewoneSchermen() {
+        for (const char* maat : {"57x25", "71x31", "86x38", "114x50"})
+            QVERIFY2(QFile::exists(QStringLiteral(":/plaatjes/stop_%1.bmp").arg(maat)), maat);
+    }
+
     void portretOpElkeSchaal_data() {
         QTest::addColumn<qreal>("ratio");
         QTest::addColumn<QImage>("verwacht");
