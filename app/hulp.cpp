@@ -152,9 +152,7 @@ void TForm1::HulpGebeurtenis(QObject* bron, QEvent* e) {
     }
 }
 
-void TForm1::InstellingenMouseMove() {
-    ZetHulp(QString());
-}
+void TForm1::InstellingenMouseMove() { ZetHulp(QString()); }
 
 // The pane shows exactly the given text, from its start, as if it had just
 // been set; setting it again for every move of the mouse over the same
@@ -162,8 +160,7 @@ void TForm1::InstellingenMouseMove() {
 void TForm1::ZetHulp(const QString& tekst) {
     const QTextCursor cursor = ui.Help->textCursor();
     const bool ongerept = tekst == getoondeHulp_ && cursor.position() == 0 && !cursor.hasSelection() &&
-                          ui.Help->verticalScrollBar()->value() == 0 &&
-                          ui.Help->horizontalScrollBar()->value() == 0;
+                          ui.Help->verticalScrollBar()->value() == 0 && ui.Help->horizontalScrollBar()->value() == 0;
     if (ongerept)
         return;
     if (!tekst.isEmpty() && ui.Help->document()->defaultFont() != ui.Help->font())
@@ -172,14 +169,8 @@ void TForm1::ZetHulp(const QString& tekst) {
     getoondeHulp_ = tekst;
 }
 
-void TForm1::Image1Click() {
-    ui.Info->show();
-}
+void TForm1::Image1Click() { ui.Info->show(); }
 
-void TForm1::OKKnopClick() {
-    ui.Info->hide();
-}
+void TForm1::OKKnopClick() { ui.Info->hide(); }
 
-void TForm1::Image4Click() {
-    close();
-}
+void TForm1::Image4Click() { close(); }

@@ -18,9 +18,7 @@ bool MuisKnoppen::IsVeld(const QWidget* w) const {
     return qobject_cast<const QLineEdit*>(w) != nullptr && venster_->isAncestorOf(w);
 }
 
-bool MuisKnoppen::IsKnop(const QWidget* w) const {
-    return knoppen_.contains(w);
-}
+bool MuisKnoppen::IsKnop(const QWidget* w) const { return knoppen_.contains(w); }
 
 bool MuisKnoppen::eventFilter(QObject* bron, QEvent* e) {
     const QEvent::Type soort = e->type();
@@ -50,6 +48,5 @@ bool MuisKnoppen::eventFilter(QObject* bron, QEvent* e) {
 
     // At the field itself: a middle release that reaches it by another road
     // (the pointer held by it since an earlier press) pastes nothing either.
-    return bron->isWidgetType() && muis->button() == Qt::MiddleButton &&
-           IsVeld(static_cast<const QWidget*>(bron));
+    return bron->isWidgetType() && muis->button() == Qt::MiddleButton && IsVeld(static_cast<const QWidget*>(bron));
 }

@@ -38,9 +38,7 @@ QRect TekenBevel(QPainter& p, const QRect& r, Paneel::Bevel soort, int breedte) 
 
 }  // namespace
 
-Paneel::Paneel(QWidget* parent) : QWidget(parent) {
-    setAutoFillBackground(true);
-}
+Paneel::Paneel(QWidget* parent) : QWidget(parent) { setAutoFillBackground(true); }
 
 void Paneel::setBuitenBevel(Bevel bevel) {
     buitenBevel_ = bevel;

@@ -88,8 +88,7 @@ int VoerProgrammaUit(const std::function<void(TForm1&)>& naAanmaken) {
     int argc = static_cast<int>(argv.size()) - 1;
     // The window's class, for docks that match windows to desktop entries.
     QCoreApplication::setApplicationName(QStringLiteral("Tallomat"));
-    std::optional<Aanloop> aanloop(std::in_place,
-                                   platform.empty() ? schermen.platform : std::string_view(platform));
+    std::optional<Aanloop> aanloop(std::in_place, platform.empty() ? schermen.platform : std::string_view(platform));
     QApplication toepassing(argc, argv.data());
     aanloop.reset();
     // Names the installed desktop entry, so a dock shows the window under

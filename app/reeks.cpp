@@ -104,9 +104,7 @@ void TForm1::KontroleerClick() {
     kortOordeel_.start();
 }
 
-void TForm1::ZegOordeel() {
-    aankondiging_->Zeg(AntwoordGoed ? QStringLiteral("Goed") : QStringLiteral("Fout"));
-}
+void TForm1::ZegOordeel() { aankondiging_->Zeg(AntwoordGoed ? QStringLiteral("Goed") : QStringLiteral("Fout")); }
 
 // Enter in the answer row is CONTROLEER held down for as long as the key is;
 // the information panel's OK takes Enter before it reaches a box.

@@ -35,8 +35,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     setFixedSize(922, 696);
     ZetPlaatjes();
 
-    vakken_ = {ui.Tot1, ui.Tot2, ui.Tot3, ui.Tot4, ui.Tot5, ui.Tot6,
-               ui.Tot7, ui.Tot8, ui.Tot9, ui.Tot10, ui.Tot11};
+    vakken_ = {ui.Tot1, ui.Tot2, ui.Tot3, ui.Tot4, ui.Tot5, ui.Tot6, ui.Tot7, ui.Tot8, ui.Tot9, ui.Tot10, ui.Tot11};
     VerbindAntwoordRij();
     VerbindKontroleer();
     VerbindInstellingen();
@@ -94,9 +93,7 @@ void TForm1::FormCreate() {
     timer1_.start();
 }
 
-void TForm1::FormActivate() {
-    NieuweOefening();
-}
+void TForm1::FormActivate() { NieuweOefening(); }
 
 // Without a window manager the window never becomes active by itself, so the
 // first exercise comes at the first show or activation, whichever is first.

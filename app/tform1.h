@@ -10,9 +10,9 @@
 #include <optional>
 
 #include "engine/oefening.h"
+#include "engine/trekking.h"
 #include "session/klok.h"
 #include "settings/instellingenregels.h"
-#include "engine/trekking.h"
 #include "ui_tform1.h"
 
 class Aankondiging;
@@ -97,9 +97,9 @@ private:
     // limit's row); each field's row says what differs.
     struct Instellingsveld {
         QLineEdit* veld = nullptr;
-        QString* bewaard = nullptr;          // its text when entered or last clicked
-        bool bewaartBijBinnenkomst = false;  // the minutes field saves it on a click only
-        QLineEdit* ander = nullptr;          // the other limit field, for the rules
+        QString* bewaard = nullptr;                // its text when entered or last clicked
+        bool bewaartBijBinnenkomst = false;        // the minutes field saves it on a click only
+        QLineEdit* ander = nullptr;                // the other limit field, for the rules
         tallomat::Veldregel vastleggen = nullptr;  // the Enter key
         tallomat::Veldregel verlaten = nullptr;
     };
@@ -136,8 +136,8 @@ private:
 
     Ui::TForm1 ui;
     Aankondiging* aankondiging_ = nullptr;
-    QTimer kortOordeel_;         // ends a check that no held button or key ends
-    bool muisKlik_ = false;      // the mouse, not a key or a screen reader, clicked CONTROLEER
+    QTimer kortOordeel_;           // ends a check that no held button or key ends
+    bool muisKlik_ = false;        // the mouse, not a key or a screen reader, clicked CONTROLEER
     bool entertoetsNeer_ = false;  // Enter, held in the answer row, shows the verdict
     std::array<AntwoordVak*, tallomat::AantalKolommen> vakken_{};
     QTimer timer1_;
@@ -163,6 +163,6 @@ private:
     QString PercentageTekst;
     QLineEdit* binnenVeld_ = nullptr;     // the settings field entered and not yet left
     QLineEdit* ingedruktVeld_ = nullptr;  // the settings field the left button went down on
-    QString getoondeHulp_;             // the text last put into the help pane
+    QString getoondeHulp_;                // the text last put into the help pane
     std::array<Instellingsveld, 4> velden_{};
 };

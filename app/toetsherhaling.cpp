@@ -2,6 +2,8 @@
 #include "app/toetsherhaling.h"
 
 #include <QGuiApplication>
+
+// After Qt: Xlib defines words that Qt's headers use.
 #include <X11/XKBlib.h>
 
 void HerkenToetsherhaling() {

@@ -51,7 +51,8 @@ std::optional<long> PidVan(Display* d, Window w, Atom pidAtoom) {
             Success &&
         type == XA_CARDINAL && formaat == 32 && aantal == 1)
         pid = *reinterpret_cast<long*>(data);
-    if (data) XFree(data);
+    if (data)
+        XFree(data);
     return pid;
 }
 
@@ -59,7 +60,8 @@ bool IsEenKleur(XImage* beeld) {
     const unsigned long eerste = XGetPixel(beeld, 0, 0);
     for (int y = 0; y < beeld->height; ++y)
         for (int x = 0; x < beeld->width; ++x)
-            if (XGetPixel(beeld, x, y) != eerste) return false;
+            if (XGetPixel(beeld, x, y) != eerste)
+                return false;
     return true;
 }
 
@@ -67,22 +69,27 @@ bool IsEenKleur(XImage* beeld) {
 class Schermbeeld {
 public:
     explicit Schermbeeld(Display* d) : d_(d) {
-        if (!XShmQueryExtension(d)) return;
+        if (!XShmQueryExtension(d))
+            return;
         const int scherm = DefaultScreen(d);
         beeld_ = XShmCreateImage(d, DefaultVisual(d, scherm), DefaultDepth(d, scherm), ZPixmap, nullptr, &info_,
                                  DisplayWidth(d, scherm), DisplayHeight(d, scherm));
-        if (!beeld_) return;
+        if (!beeld_)
+            return;
         info_.shmid = shmget(IPC_PRIVATE, beeld_->bytes_per_line * beeld_->height, IPC_CREAT | 0600);
         info_.shmaddr = beeld_->data = static_cast<char*>(shmat(info_.shmid, nullptr, 0));
         info_.readOnly = False;
         gedeeld_ = info_.shmid >= 0 && info_.shmaddr != reinterpret_cast<char*>(-1) && XShmAttach(d, &info_);
         XSync(d, False);
-        if (info_.shmid >= 0) shmctl(info_.shmid, IPC_RMID, nullptr);  // gone once both sides detach
+        if (info_.shmid >= 0)
+            shmctl(info_.shmid, IPC_RMID, nullptr);  // gone once both sides detach
     }
     ~Schermbeeld() {
-        if (gedeeld_) XShmDetach(d_, &info_);
+        if (gedeeld_)
+            XShmDetach(d_, &info_);
         if (beeld_) {
-            if (info_.shmaddr && info_.shmaddr != reinterpret_cast<char*>(-1)) shmdt(info_.shmaddr);
+            if (info_.shmaddr && info_.shmaddr != reinterpret_cast<char*>(-1))
+                shmdt(info_.shmaddr);
             beeld_->data = nullptr;
             XDestroyImage(beeld_);
         }
@@ -103,7 +110,8 @@ public:
             return inhoud;
         }
         XImage* los = XGetImage(d_, venster, 0, 0, w, h, AllPlanes, ZPixmap);
-        if (!los) return false;
+        if (!los)
+            return false;
         const bool inhoud = !IsEenKleur(los);
         XDestroyImage(los);
         return inhoud;
@@ -125,23 +133,27 @@ Stand Kijk(Display* d, pid_t pid, Atom pidAtoom, Schermbeeld& scherm) {
     Stand stand;
     Window wortel = 0, ouder = 0, *kinderen = nullptr;
     unsigned int aantal = 0;
-    if (!XQueryTree(d, DefaultRootWindow(d), &wortel, &ouder, &kinderen, &aantal)) return stand;
+    if (!XQueryTree(d, DefaultRootWindow(d), &wortel, &ouder, &kinderen, &aantal))
+        return stand;
     for (unsigned int i = 0; i < aantal && !stand.beeld; ++i) {
         XWindowAttributes a;
         if (!XGetWindowAttributes(d, kinderen[i], &a) || a.map_state != IsViewable || a.c_class != InputOutput)
             continue;
-        if (PidVan(d, kinderen[i], pidAtoom) != pid) continue;
+        if (PidVan(d, kinderen[i], pidAtoom) != pid)
+            continue;
         stand.zichtbaar = true;
         stand.beeld = scherm.HeeftInhoud(kinderen[i], a.width, a.height);
     }
-    if (kinderen) XFree(kinderen);
+    if (kinderen)
+        XFree(kinderen);
     return stand;
 }
 
 long PiekGeheugenKb(pid_t pid) {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
     for (std::string regel; std::getline(status, regel);)
-        if (regel.rfind("VmHWM:", 0) == 0) return std::stol(regel.substr(6));
+        if (regel.rfind("VmHWM:", 0) == 0)
+            return std::stol(regel.substr(6));
     return -1;
 }
 
@@ -163,7 +175,8 @@ int main(int argc, char** argv) {
 
     const auto begin = Klok::now();
     const pid_t pid = fork();
-    if (pid < 0) return 2;
+    if (pid < 0)
+        return 2;
     if (pid == 0) {
         execvp(argv[1], argv + 1);
         _exit(127);
@@ -177,7 +190,8 @@ int main(int argc, char** argv) {
             return 1;
         }
         const Stand stand = Kijk(d, pid, pidAtoom, *scherm);
-        if (stand.zichtbaar && totZichtbaar < 0) totZichtbaar = MsSinds(begin);
+        if (stand.zichtbaar && totZichtbaar < 0)
+            totZichtbaar = MsSinds(begin);
         if (stand.beeld) {
             totBeeld = MsSinds(begin);
             break;

@@ -38,9 +38,7 @@ private slots:
         Zet(v);
         QVERIFY(v.Start());
         QTest::mouseClick(v.W("Hulpjes"), Qt::LeftButton);
-        QBENCHMARK {
-            v.Toets(Qt::Key_Right);
-        }
+        QBENCHMARK { v.Toets(Qt::Key_Right); }
     }
 
     void controleIndrukkenEnLoslaten() {

@@ -40,9 +40,9 @@ int main(int aantal, char** argumenten) {
     venster.setFixedSize(922, 696);
     int y = 10;
     // The same counts and kinds as the real window's description.
-    Maak<QWidget>(&venster, 6, y);   // panels
+    Maak<QWidget>(&venster, 6, y);  // panels
     Maak<QGroupBox>(&venster, 1, y);
-    Maak<QLabel>(&venster, 32, y);   // labels and pictures
+    Maak<QLabel>(&venster, 32, y);  // labels and pictures
     Maak<QLineEdit>(&venster, 15, y);
     Maak<QPushButton>(&venster, 5, y);
     Maak<QToolButton>(&venster, 1, y);

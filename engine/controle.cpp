@@ -20,12 +20,12 @@ std::string AntwoordTekst(const AntwoordRij& rij) {
 std::optional<int64_t> AntwoordWaarde(std::string_view antwoordTekst) {
     const GelezenGetal gelezen = LeesTienduizendsten(antwoordTekst);
     switch (gelezen.lezing) {
-        case Lezing::Goed:
-            return gelezen.tienduizendsten;
-        case Lezing::GeenGetal:
-            return 0;
-        case Lezing::BuitenBereik:
-            break;
+    case Lezing::Goed:
+        return gelezen.tienduizendsten;
+    case Lezing::GeenGetal:
+        return 0;
+    case Lezing::BuitenBereik:
+        break;
     }
     return std::nullopt;
 }

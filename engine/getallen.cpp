@@ -24,7 +24,8 @@ struct Ontleding {
 
 std::string_view Cijferreeks(std::string_view tekst, std::size_t& i) {
     const std::size_t begin = i;
-    while (i < tekst.size() && IsCijfer(tekst[i])) ++i;
+    while (i < tekst.size() && IsCijfer(tekst[i]))
+        ++i;
     return tekst.substr(begin, i - begin);
 }
 
@@ -32,7 +33,8 @@ std::string_view Cijferreeks(std::string_view tekst, std::size_t& i) {
 // makes the text not a number.
 bool Ontleed(std::string_view tekst, Ontleding& uit) {
     std::size_t i = 0;
-    while (i < tekst.size() && tekst[i] == ' ') ++i;
+    while (i < tekst.size() && tekst[i] == ' ')
+        ++i;
     if (i < tekst.size() && (tekst[i] == '+' || tekst[i] == '-')) {
         uit.negatief = tekst[i] == '-';
         ++i;
@@ -44,7 +46,8 @@ bool Ontleed(std::string_view tekst, Ontleding& uit) {
         ++i;
         uit.breuk = Cijferreeks(tekst, i);
     }
-    if (uit.geheel.empty() && !komma) return false;
+    if (uit.geheel.empty() && !komma)
+        return false;
     if (i < tekst.size() && (tekst[i] == 'E' || tekst[i] == 'e')) {
         ++i;
         bool expNegatief = false;
@@ -57,11 +60,13 @@ bool Ontleed(std::string_view tekst, Ontleding& uit) {
         constexpr Breed plafond = static_cast<Breed>(1'000'000'000'000'000LL) * 1'000'000'000'000'000LL;
         Breed e = 0;
         for (; i < tekst.size() && IsCijfer(tekst[i]); ++i) {
-            if (e < plafond) e = e * 10 + (tekst[i] - '0');
+            if (e < plafond)
+                e = e * 10 + (tekst[i] - '0');
         }
         uit.exponent = expNegatief ? -e : e;
     }
-    while (i < tekst.size() && tekst[i] == ' ') ++i;
+    while (i < tekst.size() && tekst[i] == ' ')
+        ++i;
     return i == tekst.size();
 }
 
@@ -84,16 +89,19 @@ GelezenGetal Waarde(const Ontleding& o) {
     const Cijfers cijfers(o);
     const std::size_t aantal = cijfers.Aantal();
     std::size_t eerste = 0;  // first significant digit
-    while (eerste < aantal && cijfers[eerste] == 0) ++eerste;
-    if (eerste == aantal) return {Lezing::Goed, 0};  // also "-0" and ",E99"
+    while (eerste < aantal && cijfers[eerste] == 0)
+        ++eerste;
+    if (eerste == aantal)
+        return {Lezing::Goed, 0};  // also "-0" and ",E99"
 
     // Digits that land before the point once the value is scaled by 10^4.
     const Breed significant = static_cast<Breed>(aantal - eerste);
-    const Breed voorDePunt =
-        significant + o.exponent + 4 - static_cast<Breed>(o.breuk.size());
+    const Breed voorDePunt = significant + o.exponent + 4 - static_cast<Breed>(o.breuk.size());
     constexpr int maxCijfers = std::numeric_limits<uint64_t>::digits10;  // 19
-    if (voorDePunt > maxCijfers) return {Lezing::BuitenBereik, 0};
-    if (voorDePunt < 0) return {Lezing::Goed, 0};  // less than a tenth: rounds to 0
+    if (voorDePunt > maxCijfers)
+        return {Lezing::BuitenBereik, 0};
+    if (voorDePunt < 0)
+        return {Lezing::Goed, 0};  // less than a tenth: rounds to 0
 
     const std::size_t heel = static_cast<std::size_t>(voorDePunt);
     uint64_t grootte = 0;
@@ -109,14 +117,17 @@ GelezenGetal Waarde(const Ontleding& o) {
         bool omhoog = eersteWeg > 5;
         if (eersteWeg == 5) {
             bool meerDanHalf = false;
-            for (std::size_t j = rest + 1; j < aantal && !meerDanHalf; ++j) meerDanHalf = cijfers[j] != 0;
+            for (std::size_t j = rest + 1; j < aantal && !meerDanHalf; ++j)
+                meerDanHalf = cijfers[j] != 0;
             omhoog = meerDanHalf || (grootte % 2 == 1);
         }
-        if (omhoog) ++grootte;  // at most 10^19, still within uint64
+        if (omhoog)
+            ++grootte;  // at most 10^19, still within uint64
     }
 
     constexpr uint64_t maxPositief = static_cast<uint64_t>(std::numeric_limits<int64_t>::max());
-    if (grootte > maxPositief + (o.negatief ? 1 : 0)) return {Lezing::BuitenBereik, 0};
+    if (grootte > maxPositief + (o.negatief ? 1 : 0))
+        return {Lezing::BuitenBereik, 0};
     // Unsigned negation, then the C++20 modular conversion: exact down to INT64_MIN.
     const int64_t waarde = static_cast<int64_t>(o.negatief ? 0 - grootte : grootte);
     return {Lezing::Goed, waarde};
@@ -126,7 +137,8 @@ GelezenGetal Waarde(const Ontleding& o) {
 
 GelezenGetal LeesTienduizendsten(std::string_view tekst) {
     Ontleding o;
-    if (!Ontleed(tekst, o)) return {Lezing::GeenGetal, 0};
+    if (!Ontleed(tekst, o))
+        return {Lezing::GeenGetal, 0};
     return Waarde(o);
 }
 
@@ -137,10 +149,13 @@ bool IsOngeldigGetal(std::string_view tekst) {
 
 bool IsGeheelGetal(std::string_view tekst) {
     std::size_t i = 0;
-    if (i < tekst.size() && (tekst[i] == '+' || tekst[i] == '-')) ++i;
-    if (i == tekst.size()) return false;
+    if (i < tekst.size() && (tekst[i] == '+' || tekst[i] == '-'))
+        ++i;
+    if (i == tekst.size())
+        return false;
     for (; i < tekst.size(); ++i) {
-        if (!IsCijfer(tekst[i])) return false;
+        if (!IsCijfer(tekst[i]))
+            return false;
     }
     return true;
 }
@@ -148,7 +163,8 @@ bool IsGeheelGetal(std::string_view tekst) {
 bool IsAanvaard(std::string_view tekst) { return !IsOngeldigGetal(tekst) && IsGeheelGetal(tekst); }
 
 std::optional<int32_t> LeesGeheelGetal(std::string_view tekst) {
-    if (!IsGeheelGetal(tekst)) return std::nullopt;
+    if (!IsGeheelGetal(tekst))
+        return std::nullopt;
     const bool negatief = tekst.front() == '-';
     const std::size_t begin = (tekst.front() == '+' || negatief) ? 1 : 0;
     // One past the largest magnitude; growing stops there, so that any number
@@ -157,7 +173,8 @@ std::optional<int32_t> LeesGeheelGetal(std::string_view tekst) {
     int64_t grootte = 0;
     for (std::size_t i = begin; i < tekst.size(); ++i) {
         grootte = grootte * 10 + (tekst[i] - '0');
-        if (grootte >= grens) return std::nullopt;
+        if (grootte >= grens)
+            return std::nullopt;
     }
     const int64_t waarde = negatief ? -grootte : grootte;
     if (waarde < std::numeric_limits<int32_t>::min() || waarde > std::numeric_limits<int32_t>::max()) {
@@ -172,8 +189,10 @@ std::string Bijgesneden(std::string_view tekst) {
     const auto isRand = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
     std::size_t begin = 0;
     std::size_t eind = tekst.size();
-    while (begin < eind && isRand(tekst[begin])) ++begin;
-    while (eind > begin && isRand(tekst[eind - 1])) --eind;
+    while (begin < eind && isRand(tekst[begin]))
+        ++begin;
+    while (eind > begin && isRand(tekst[eind - 1]))
+        --eind;
     return std::string(tekst.substr(begin, eind - begin));
 }
 

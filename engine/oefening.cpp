@@ -6,8 +6,10 @@
 namespace tallomat {
 
 int32_t CelCode(char teken) {
-    if (teken >= '0' && teken <= '9') return teken - '0';
-    if (teken == ',') return CelKomma;
+    if (teken >= '0' && teken <= '9')
+        return teken - '0';
+    if (teken == ',')
+        return CelKomma;
     // Only blanks remain in a padded text; anything else is treated as one.
     return CelLeeg;
 }
@@ -16,8 +18,8 @@ std::string GetalTekst(int64_t tienduizendsten) {
     // Through the unsigned magnitude, so that even the most negative value
     // prints without overflow; the program itself never formats one.
     const bool negatief = tienduizendsten < 0;
-    const uint64_t grootte = negatief ? 0 - static_cast<uint64_t>(tienduizendsten)
-                                      : static_cast<uint64_t>(tienduizendsten);
+    const uint64_t grootte =
+        negatief ? 0 - static_cast<uint64_t>(tienduizendsten) : static_cast<uint64_t>(tienduizendsten);
     uint64_t geheel = grootte / 10000;
     uint32_t breuk = static_cast<uint32_t>(grootte % 10000);
 
@@ -40,14 +42,16 @@ std::string GetalTekst(int64_t tienduizendsten) {
         *--p = static_cast<char>('0' + geheel % 10);
         geheel /= 10;
     } while (geheel != 0);
-    if (negatief) *--p = '-';
+    if (negatief)
+        *--p = '-';
     return std::string(p, eind);
 }
 
 std::string Opgevuld(std::string_view tekst) {
     std::string uit;
     uit.reserve(AantalKolommen);
-    if (tekst.size() < AantalKolommen) uit.append(AantalKolommen - tekst.size(), ' ');
+    if (tekst.size() < AantalKolommen)
+        uit.append(AantalKolommen - tekst.size(), ' ');
     uit.append(tekst);
     return uit;
 }

@@ -26,7 +26,8 @@ uint64_t SplitMix64(uint64_t& toestand) {
 
 int64_t TienTotDe(int32_t n) {
     int64_t macht = 1;
-    for (int32_t i = 0; i < n; ++i) macht *= 10;
+    for (int32_t i = 0; i < n; ++i)
+        macht *= 10;
     return macht;
 }
 
@@ -84,13 +85,16 @@ Getallen TrekNormaal(Oefening& o, int32_t maxAftrektal, int32_t maxAftrekker, in
         g.aftrekker.clear();
         VoegGetalToe(g.aftrekker, b);
         g.aftrekkerWaarde = static_cast<int64_t>(b) * Eenheid;
-        if (!o.MetKomma) break;
+        if (!o.MetKomma)
+            break;
 
         int32_t decimalen[GrootsteMaxDecimalen] = {};
         const int32_t n = o.AantalDecimalen;
-        for (int32_t i = 0; i < n; ++i) decimalen[i] = static_cast<int32_t>(toeval.Onder(10));
+        for (int32_t i = 0; i < n; ++i)
+            decimalen[i] = static_cast<int32_t>(toeval.Onder(10));
         // Differing last decimals keep every decimal in the difference.
-        while (decimalen[n - 1] == laatsteDecimaal) decimalen[n - 1] = static_cast<int32_t>(toeval.Onder(10));
+        while (decimalen[n - 1] == laatsteDecimaal)
+            decimalen[n - 1] = static_cast<int32_t>(toeval.Onder(10));
 
         g.aftrekker += ',';
         int64_t breuk = 0;
@@ -100,7 +104,8 @@ Getallen TrekNormaal(Oefening& o, int32_t maxAftrektal, int32_t maxAftrekker, in
         }
         g.aftrekkerWaarde += breuk * TienTotDe(GrootsteMaxDecimalen - n);
         // Only b == a can overshoot; b < a always passes, so this ends.
-        if (g.aftrekkerWaarde <= g.aftrektalWaarde) break;
+        if (g.aftrekkerWaarde <= g.aftrektalWaarde)
+            break;
     }
     return g;
 }
@@ -108,7 +113,8 @@ Getallen TrekNormaal(Oefening& o, int32_t maxAftrektal, int32_t maxAftrekker, in
 // True when no digit of the subtrahend exceeds the minuend digit in its column.
 bool ZonderLenen(uint32_t aftrektal, uint32_t aftrekker) {
     for (; aftrekker != 0; aftrektal /= 10, aftrekker /= 10) {
-        if (aftrekker % 10 > aftrektal % 10) return false;
+        if (aftrekker % 10 > aftrektal % 10)
+            return false;
     }
     return true;
 }
@@ -121,7 +127,8 @@ Getallen TrekEenvoudig(int32_t maxAftrektal, int32_t maxAftrekker, Toevalsbron& 
     for (;;) {
         a = 1 + toeval.Onder(static_cast<uint32_t>(maxAftrektal));
         b = toeval.Onder(static_cast<uint32_t>(maxAftrekker));
-        if (b < a && ZonderLenen(a, b)) break;
+        if (b < a && ZonderLenen(a, b))
+            break;
     }
     Getallen g;
     VoegGetalToe(g.aftrektal, a);
@@ -177,7 +184,8 @@ void KlokToeval::Zaai() {
 }
 
 void KlokToeval::ZaaiMet(uint64_t zaad) {
-    for (uint64_t& woord : s_) woord = SplitMix64(zaad);
+    for (uint64_t& woord : s_)
+        woord = SplitMix64(zaad);
 }
 
 uint64_t KlokToeval::Volgende() {
@@ -211,9 +219,11 @@ uint32_t KlokToeval::Onder(uint32_t n) {
 Instellingen InstellingenUitTeksten(std::string_view maxAftrektal, std::string_view maxAftrekker,
                                     std::string_view cijfersNaDeKomma, bool eenvoudig) {
     const auto lees = [](std::string_view tekst, int32_t laagste, int32_t hoogste, int32_t begin) {
-        if (!IsAanvaard(tekst)) return begin;
+        if (!IsAanvaard(tekst))
+            return begin;
         const auto waarde = LeesGeheelGetal(tekst);
-        if (!waarde || *waarde < laagste || *waarde > hoogste) return begin;
+        if (!waarde || *waarde < laagste || *waarde > hoogste)
+            return begin;
         return *waarde;
     };
     const Instellingen begin;
@@ -226,8 +236,8 @@ Instellingen InstellingenUitTeksten(std::string_view maxAftrektal, std::string_v
     return i;
 }
 
-void TrekOefening(Oefening& oefening, int32_t maxAftrektal, int32_t maxAftrekker, int32_t maxDecimalen,
-                  bool eenvoudig, Toevalsbron& toeval) {
+void TrekOefening(Oefening& oefening, int32_t maxAftrektal, int32_t maxAftrekker, int32_t maxDecimalen, bool eenvoudig,
+                  Toevalsbron& toeval) {
     // Out-of-range settings are a caller's mistake; held within range here so
     // that no draw asks for a number below 0 and no text outgrows the grid.
     maxAftrektal = std::clamp(maxAftrektal, 1, GrootsteMaxAftrektal);

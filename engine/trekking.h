@@ -54,8 +54,8 @@ Instellingen InstellingenUitTeksten(std::string_view maxAftrektal, std::string_v
 
 // Replaces the whole exercise. The settings must lie in the ranges above;
 // values outside them are clamped into range rather than trusted.
-void TrekOefening(Oefening& oefening, int32_t maxAftrektal, int32_t maxAftrekker,
-                  int32_t maxDecimalen, bool eenvoudig, Toevalsbron& toeval);
+void TrekOefening(Oefening& oefening, int32_t maxAftrektal, int32_t maxAftrekker, int32_t maxDecimalen, bool eenvoudig,
+                  Toevalsbron& toeval);
 
 inline void TrekOefening(Oefening& oefening, const Instellingen& i, Toevalsbron& toeval) {
     TrekOefening(oefening, i.MaxAftrektal, i.MaxAftrekker, i.MaxDecimalen, i.Eenvoudig, toeval);

@@ -49,9 +49,7 @@ int KolomNaToets(int n, Richting richting, const Zichtbaarheid& zichtbaar) {
     return n;
 }
 
-bool IsAfwijkend(const QString& tekst, char verwacht) {
-    return tekst != QString(QChar::fromLatin1(verwacht));
-}
+bool IsAfwijkend(const QString& tekst, char verwacht) { return tekst != QString(QChar::fromLatin1(verwacht)); }
 
 HulpjesStand PlaatsHulpjes(const Oefening& o, int n) {
     HulpjesStand s;

@@ -35,11 +35,11 @@ bool IsAfwijkend(const QString& tekst, char verwacht);
 
 // Where the borrow helpers stand when box n is entered with the aids on.
 struct HulpjesStand {
-    int hulpjeKolom = 0;     // the helper label moves over this column
+    int hulpjeKolom = 0;  // the helper label moves over this column
     bool hulpjeZichtbaar = false;
-    QString hulpjeTekst;     // the working value; empty: keep the old text
+    QString hulpjeTekst;  // the working value; empty: keep the old text
     bool pijlZichtbaar = false;
-    int pijlKolom = 0;       // only meaningful while the arrow is shown
+    int pijlKolom = 0;  // only meaningful while the arrow is shown
 };
 HulpjesStand PlaatsHulpjes(const Oefening& oefening, int n);
 

@@ -32,9 +32,7 @@ Zichtbaarheid ZichtbaarheidVan(const std::array<AntwoordVak*, AantalKolommen>& v
 }
 }  // namespace
 
-void TForm1::ZetTekstKleur(int n, const QColor& nieuw) {
-    Vak(n)->ZetTekstKleur(nieuw);
-}
+void TForm1::ZetTekstKleur(int n, const QColor& nieuw) { Vak(n)->ZetTekstKleur(nieuw); }
 
 void TForm1::TotChange(int n) {
     AntwoordVak* vak = Vak(n);
@@ -80,9 +78,7 @@ void TForm1::WisVerschil() {
     FocusLaatsteKolom();
 }
 
-void TForm1::Wis1Click() {
-    WisVerschil();
-}
+void TForm1::Wis1Click() { WisVerschil(); }
 
 void TForm1::TotEnter(int n) {
     if (!ui.Hulpjes->isChecked())

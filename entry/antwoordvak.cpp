@@ -31,9 +31,7 @@ void AntwoordVak::ZetAchtergrond(const QColor& kleur, bool oordeel) {
     ZetKleuren(kleur, palette().color(QPalette::Text));
 }
 
-void AntwoordVak::ZetTekstKleur(const QColor& kleur) {
-    ZetKleuren(palette().color(QPalette::Base), kleur);
-}
+void AntwoordVak::ZetTekstKleur(const QColor& kleur) { ZetKleuren(palette().color(QPalette::Base), kleur); }
 
 void AntwoordVak::ZetKleuren(const QColor& achtergrond, const QColor& tekst) {
     QPalette p = palette();
@@ -41,7 +39,8 @@ void AntwoordVak::ZetKleuren(const QColor& achtergrond, const QColor& tekst) {
     p.setColor(QPalette::Text, tekst);
     const QPalette gewoon = parentWidget() != nullptr ? parentWidget()->palette() : QPalette();
     for (const auto groep : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        p.setBrush(groep, QPalette::Highlight, oordeel_ ? QBrush(achtergrond) : gewoon.brush(groep, QPalette::Highlight));
+        p.setBrush(groep, QPalette::Highlight,
+                   oordeel_ ? QBrush(achtergrond) : gewoon.brush(groep, QPalette::Highlight));
         p.setBrush(groep, QPalette::HighlightedText,
                    oordeel_ ? QBrush(tekst) : gewoon.brush(groep, QPalette::HighlightedText));
     }

@@ -31,7 +31,8 @@ QString OefeningUitleg(const Oefening& o) {
 }
 
 QString KolomUitleg(const Oefening& o, int n, bool hulpjes) {
-    QString uitleg = QStringLiteral("Aftrektal %1, aftrekker %2").arg(Teken(o.AftrektalTekst, n), Teken(o.AftrekkerTekst, n));
+    QString uitleg =
+        QStringLiteral("Aftrektal %1, aftrekker %2").arg(Teken(o.AftrektalTekst, n), Teken(o.AftrekkerTekst, n));
     if (hulpjes) {
         const HulpjesStand stand = PlaatsHulpjes(o, n);
         if (stand.hulpjeZichtbaar)

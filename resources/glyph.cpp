@@ -9,15 +9,17 @@ namespace {
 
 void VoegToe(QIcon& icoon, const QImage& strip) {
     const int maat = strip.height();
-    if (strip.isNull() || strip.width() < maat) return;
+    if (strip.isNull() || strip.width() < maat)
+        return;
 
     QImage beeld = strip.convertToFormat(QImage::Format_ARGB32);
-    const QRgb sleutel = qRgb(qRed(beeld.pixel(0, maat - 1)), qGreen(beeld.pixel(0, maat - 1)),
-                              qBlue(beeld.pixel(0, maat - 1)));
+    const QRgb sleutel =
+        qRgb(qRed(beeld.pixel(0, maat - 1)), qGreen(beeld.pixel(0, maat - 1)), qBlue(beeld.pixel(0, maat - 1)));
     for (int y = 0; y < maat; ++y) {
         auto* rij = reinterpret_cast<QRgb*>(beeld.scanLine(y));
         for (int x = 0; x < beeld.width(); ++x)
-            if (qRgb(qRed(rij[x]), qGreen(rij[x]), qBlue(rij[x])) == sleutel) rij[x] = qRgba(0, 0, 0, 0);
+            if (qRgb(qRed(rij[x]), qGreen(rij[x]), qBlue(rij[x])) == sleutel)
+                rij[x] = qRgba(0, 0, 0, 0);
     }
 
     icoon.addPixmap(QPixmap::fromImage(beeld.copy(0, 0, maat, maat)), QIcon::Normal);

@@ -31,8 +31,8 @@ QPixmap Portret(int maat, qreal ratio) {
     const int bron = gekozen == maten.end() ? maten.last() : *gekozen;
     QPixmap beeld(Pad(bron));
     if (bron != nodig)
-        beeld = QPixmap::fromImage(beeld.toImage().scaled(nodig, nodig, Qt::IgnoreAspectRatio,
-                                                          Qt::SmoothTransformation));
+        beeld =
+            QPixmap::fromImage(beeld.toImage().scaled(nodig, nodig, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     beeld.setDevicePixelRatio(ratio);
     return beeld;
 }

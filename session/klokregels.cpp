@@ -9,9 +9,7 @@ QDateTime EindVanSessie(const QDateTime& start, int minuten) {
     return start.addSecs(60 * static_cast<qint64>(minuten));
 }
 
-bool IsTijdOp(const QDateTime& nu, const QDateTime& eind) {
-    return nu >= eind.addMSecs(1);
-}
+bool IsTijdOp(const QDateTime& nu, const QDateTime& eind) { return nu >= eind.addMSecs(1); }
 
 namespace {
 bool IsVoorTijdzone(QChar c) { return c == u' ' || c == u',' || c == u'(' || c == u'['; }

@@ -7,8 +7,8 @@
 
 #include "app/beschrijving.h"
 #include "app/tform1.h"
-#include "session/klokregels.h"
 #include "engine/uitslag.h"
+#include "session/klokregels.h"
 
 void TForm1::VerbindSessie() {
     connect(ui.Startknop, &QPushButton::clicked, this, &TForm1::StartknopClick);
@@ -38,9 +38,7 @@ void TForm1::StartknopClick() {
     ui.Instellingen->setEnabled(false);
 }
 
-void TForm1::Timer1Timer() {
-    KlokTik();
-}
+void TForm1::Timer1Timer() { KlokTik(); }
 
 void TForm1::KlokTik() {
     if (!KlokLoopt)

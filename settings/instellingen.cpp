@@ -18,9 +18,8 @@ QString Q(const std::string& tekst) { return QString::fromStdString(tekst); }
 std::optional<int> TForm1::LeesGeheelOfMeld(const QString& tekst) {
     if (const auto getal = LeesGeheelGetal(tekst.toStdString()))
         return *getal;
-    const QString melding = tekst.isEmpty()
-        ? QStringLiteral("Een leeg vak is geen geldig geheel getal.")
-        : QStringLiteral("\"%1\" is geen geldig geheel getal.").arg(tekst);
+    const QString melding = tekst.isEmpty() ? QStringLiteral("Een leeg vak is geen geldig geheel getal.")
+                                            : QStringLiteral("\"%1\" is geen geldig geheel getal.").arg(tekst);
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Tallomat"), melding, QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);  // whatever was typed is shown as typed
     box.exec();

@@ -35,9 +35,11 @@ bool BuitenAftrektalBereik(int32_t m) { return m < 1 || m > GrootsteMaxAftrektal
 // field takes the minuend limit's text rather than its own saved text.
 Afloop AftrekkerBinnenAftrektal(std::string_view tekst, std::string_view aftrektal) {
     const auto s = LeesGeheelGetal(tekst);
-    if (!s) return Onleesbaar(tekst, tekst);
+    if (!s)
+        return Onleesbaar(tekst, tekst);
     const auto m = LeesGeheelGetal(aftrektal);
-    if (!m) return Onleesbaar(tekst, aftrektal);
+    if (!m)
+        return Onleesbaar(tekst, aftrektal);
     return Nieuw(*s < 1 || *s > *m ? aftrektal : tekst);
 }
 
@@ -47,30 +49,40 @@ Afloop AftrekkerBinnenAftrektal(std::string_view tekst, std::string_view aftrekt
 // field alone: the leave that follows it takes care of that.
 Afloop AftrektalVastleggen(std::string_view tekst, std::string_view bewaard, std::string_view) {
     std::string t = Bijgesneden(tekst);
-    if (!IsAanvaard(t)) t = bewaard;
+    if (!IsAanvaard(t))
+        t = bewaard;
     const auto m = LeesGeheelGetal(t);
-    if (!m) return Onleesbaar(t, t);
+    if (!m)
+        return Onleesbaar(t, t);
     return Nieuw(BuitenAftrektalBereik(*m) ? bewaard : std::string_view(t));
 }
 
 Afloop AftrektalVerlaten(std::string_view tekst, std::string_view bewaard, std::string_view aftrekker) {
     std::string t = Bijgesneden(tekst);
-    if (t.empty()) t = LeegWordt;
-    if (!IsAanvaard(t)) return Blijft(bewaard);
-    if (t == bewaard) return Blijft(t);
+    if (t.empty())
+        t = LeegWordt;
+    if (!IsAanvaard(t))
+        return Blijft(bewaard);
+    if (t == bewaard)
+        return Blijft(t);
     const auto m = LeesGeheelGetal(t);
-    if (!m) return Onleesbaar(t, t);
-    if (BuitenAftrektalBereik(*m)) return Blijft(bewaard);
+    if (!m)
+        return Onleesbaar(t, t);
+    if (BuitenAftrektalBereik(*m))
+        return Blijft(bewaard);
     const auto s = LeesGeheelGetal(aftrekker);
-    if (!s) return Onleesbaar(t, aftrekker);
+    if (!s)
+        return Onleesbaar(t, aftrekker);
     Afloop a = Nieuw(t);
-    if (*s > *m) a.aftrekker = t;
+    if (*s > *m)
+        a.aftrekker = t;
     return a;
 }
 
 Afloop AftrekkerVastleggen(std::string_view tekst, std::string_view bewaard, std::string_view aftrektal) {
     std::string t = Bijgesneden(tekst);
-    if (!IsAanvaard(t)) t = bewaard;
+    if (!IsAanvaard(t))
+        t = bewaard;
     return AftrekkerBinnenAftrektal(t, aftrektal);
 }
 
@@ -78,26 +90,33 @@ Afloop AftrekkerVastleggen(std::string_view tekst, std::string_view bewaard, std
 // and bring back the saved text.
 Afloop AftrekkerVerlaten(std::string_view tekst, std::string_view bewaard, std::string_view aftrektal) {
     std::string t = tekst.empty() ? std::string(LeegWordt) : Bijgesneden(tekst);
-    if (!IsAanvaard(t)) return Blijft(bewaard);
-    if (t == bewaard) return Blijft(t);
+    if (!IsAanvaard(t))
+        return Blijft(bewaard);
+    if (t == bewaard)
+        return Blijft(t);
     return AftrekkerBinnenAftrektal(t, aftrektal);
 }
 
 Afloop DecimalenVastleggen(std::string_view tekst, std::string_view bewaard, std::string_view) {
     std::string_view t = IsAanvaard(tekst) ? tekst : bewaard;
     const auto d = LeesGeheelGetal(t);
-    if (!d) return Onleesbaar(t, t);
+    if (!d)
+        return Onleesbaar(t, t);
     return Nieuw(*d > GrootsteMaxDecimalen ? bewaard : t);
 }
 
 // Left empty, the decimals field takes back its saved text: the empty text
 // is not accepted.
 Afloop DecimalenVerlaten(std::string_view tekst, std::string_view bewaard, std::string_view) {
-    if (!IsAanvaard(tekst)) return Blijft(bewaard);
-    if (tekst == bewaard) return Blijft(tekst);
+    if (!IsAanvaard(tekst))
+        return Blijft(bewaard);
+    if (tekst == bewaard)
+        return Blijft(tekst);
     const auto d = LeesGeheelGetal(tekst);
-    if (!d) return Onleesbaar(tekst, tekst);
-    if (*d > GrootsteMaxDecimalen) return Blijft(bewaard);
+    if (!d)
+        return Onleesbaar(tekst, tekst);
+    if (*d > GrootsteMaxDecimalen)
+        return Blijft(bewaard);
     return Nieuw(tekst);
 }
 
@@ -111,7 +130,8 @@ Afloop MinutenVastleggen(std::string_view tekst, std::string_view bewaard, std::
 // Left empty, the minutes field reads zero: no session.
 Afloop MinutenVerlaten(std::string_view tekst, std::string_view bewaard, std::string_view) {
     const std::string t = Bijgesneden(tekst.empty() ? std::string_view("0") : tekst);
-    if (!IsAanvaard(t)) return Blijft(bewaard);
+    if (!IsAanvaard(t))
+        return Blijft(bewaard);
     Afloop a = Nieuw(t);
     a.startknop = LeesGeheelGetal(t).value_or(0) > 0;
     return a;

@@ -14,13 +14,13 @@ namespace tallomat {
 
 // What one commit or leave of a field comes to.
 struct Afloop {
-    std::string veld;                       // the field's text afterwards
-    std::optional<std::string> aftrekker;   // a new text for the subtrahend limit field
-    bool nieuweOefening = false;            // draw a new exercise, then start a new series
+    std::string veld;                      // the field's text afterwards
+    std::optional<std::string> aftrekker;  // a new text for the subtrahend limit field
+    bool nieuweOefening = false;           // draw a new exercise, then start a new series
     // A text that had to be read as a whole number and is none: the handling
     // stops there with the error message, the texts as they stand.
     std::optional<std::string> onleesbaar;
-    std::optional<bool> startknop;          // show or hide START, after the new series
+    std::optional<bool> startknop;  // show or hide START, after the new series
 };
 
 // Every rule takes the field's text, `bewaard`, the text the field held when

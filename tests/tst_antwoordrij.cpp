@@ -363,10 +363,12 @@ private slots:
         QVERIFY(v.Start());
         // Right, then wrong: no point.
         v.Typ("792");
-        v.Controleer(); v.LaatLos();
+        v.Controleer();
+        v.LaatLos();
         v.Toets(Qt::Key_Right);
         v.Typ("8");
-        v.Controleer(); v.LaatLos();
+        v.Controleer();
+        v.LaatLos();
         v.Klik("VolgendeOefening");
         QCOMPARE(v.Tekst("Label6"), QString("0"));
         QCOMPARE(v.Tekst("Label8"), QString("2"));
@@ -374,7 +376,8 @@ private slots:
         QVERIFY(v.W("VolgendeOefening")->isHidden());
         // Right, then a digit changed without a new check: the point stands.
         v.Typ("792");
-        v.Controleer(); v.LaatLos();
+        v.Controleer();
+        v.LaatLos();
         QVERIFY(v.W("VolgendeOefening")->isVisible());
         v.Klik("Wis1");
         v.Typ("1");
@@ -401,7 +404,8 @@ private slots:
             QString tekst = QString::number(goed ? verschil : verschil + 1);
             std::reverse(tekst.begin(), tekst.end());
             v.Typ(tekst);
-            v.Controleer(); v.LaatLos();
+            v.Controleer();
+            v.LaatLos();
             v.Klik("VolgendeOefening");
             punten += goed;
         }
@@ -486,7 +490,8 @@ private slots:
         QVERIFY(v.Start());
         QGuiApplication::clipboard()->setText(QStringLiteral("4"), QClipboard::Selection);
         for (int n : {10, 11}) {
-            QTest::mouseClick(v.form->windowHandle(), Qt::MiddleButton, {}, v.Midden(qPrintable(v.Vak(n)->objectName())));
+            QTest::mouseClick(v.form->windowHandle(), Qt::MiddleButton, {},
+                              v.Midden(qPrintable(v.Vak(n)->objectName())));
             QVERIFY(v.Vak(n)->text().isEmpty());
             QCOMPARE(v.FocusKolom(), 11);
         }

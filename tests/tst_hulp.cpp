@@ -3,11 +3,11 @@
 // real mouse moves, clicks and keys.
 #include <QApplication>
 #include <QCursor>
+#include <QHelpEvent>
 #include <QSignalSpy>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolTip>
-#include <QHelpEvent>
 #include <functional>
 
 #include "app/hinttijd.h"
@@ -128,11 +128,26 @@ private slots:
         QTest::addColumn<QString>("bediening");
         QTest::addColumn<QStringList>("regels");
         const std::pair<const char*, QStringList> rijen[] = {
-            {"Label1", H1},      {"MaximumAftrektal", H1}, {"lblMaxGetal", H2}, {"MaximumAftrekker", H2},
-            {"Label2", H3},      {"CijfersNaDeKomma", H3}, {"Eenvoudig", H4},   {"Hulpjes", H5},
-            {"Label4", H6},      {"TimerMinuten", H6},     {"Image1", H7},      {"Reeksteller", H8},
-            {"Image4", H9},      {"Label11", H10},         {"Hulpje", H11},     {"HulpjePijL", H11},
-            {"Wis1", H13},       {"Label6", H14},          {"Label8", H15},     {"Kontroleer", H16},
+            {"Label1", H1},
+            {"MaximumAftrektal", H1},
+            {"lblMaxGetal", H2},
+            {"MaximumAftrekker", H2},
+            {"Label2", H3},
+            {"CijfersNaDeKomma", H3},
+            {"Eenvoudig", H4},
+            {"Hulpjes", H5},
+            {"Label4", H6},
+            {"TimerMinuten", H6},
+            {"Image1", H7},
+            {"Reeksteller", H8},
+            {"Image4", H9},
+            {"Label11", H10},
+            {"Hulpje", H11},
+            {"HulpjePijL", H11},
+            {"Wis1", H13},
+            {"Label6", H14},
+            {"Label8", H15},
+            {"Kontroleer", H16},
             {"VolgendeOefening", H17},
         };
         for (const auto& [naam, regels] : rijen)
@@ -186,10 +201,11 @@ private slots:
 
     void bedieningZonderHulpLaatDeTekstStaan_data() {
         QTest::addColumn<QString>("bediening");
-        for (const char* naam : {"Label36", "KlokVenster", "lblTotaal", "AftrektalDisplay", "AftrekkerDisplay",
-                                 "Panel4", "Label14", "Label40", "Label41", "Help", "Startknop", "OKKnop1",
-                                 "Panel3", "Label47", "Label48", "Label49", "Label50", "Label51", "Label52",
-                                 "Info", "Label42", "Label43", "Label44", "Label45", "Label46", "Image2", "OKKnop"})
+        for (const char* naam :
+             {"Label36", "KlokVenster", "lblTotaal", "AftrektalDisplay", "AftrekkerDisplay", "Panel4", "Label14",
+              "Label40", "Label41",     "Help",      "Startknop",        "OKKnop1",          "Panel3", "Label47",
+              "Label48", "Label49",     "Label50",   "Label51",          "Label52",          "Info",   "Label42",
+              "Label43", "Label44",     "Label45",   "Label46",          "Image2",           "OKKnop"})
             QTest::newRow(naam) << QString::fromLatin1(naam);
     }
     void bedieningZonderHulpLaatDeTekstStaan() {

@@ -80,14 +80,26 @@ private slots:
 void TstIndelingRooster::aanwijzer_data() {
     QTest::addColumn<int>("vorm");
     QHash<QString, Qt::CursorShape> genoemd = {
-        {"Form1", Qt::ForbiddenCursor}, {"Image4", Qt::ArrowCursor}, {"KlokVenster", Qt::ForbiddenCursor},
-        {"Panel1", Qt::ForbiddenCursor}, {"Instellingen", Qt::ForbiddenCursor}, {"groep2", Qt::ForbiddenCursor},
-        {"Panel2", Qt::ForbiddenCursor}, {"Panel3", Qt::ForbiddenCursor}, {"Help", Qt::ForbiddenCursor},
-        {"VolgendeOefening", Qt::PointingHandCursor}, {"Kontroleer", Qt::PointingHandCursor},
-        {"Image1", Qt::PointingHandCursor}, {"MaximumAftrektal", Qt::PointingHandCursor},
-        {"MaximumAftrekker", Qt::PointingHandCursor}, {"TimerMinuten", Qt::PointingHandCursor},
-        {"CijfersNaDeKomma", Qt::PointingHandCursor}, {"Eenvoudig", Qt::PointingHandCursor},
-        {"Hulpjes", Qt::PointingHandCursor}, {"Wis1", Qt::PointingHandCursor}, {"OKKnop", Qt::PointingHandCursor},
+        {"Form1", Qt::ForbiddenCursor},
+        {"Image4", Qt::ArrowCursor},
+        {"KlokVenster", Qt::ForbiddenCursor},
+        {"Panel1", Qt::ForbiddenCursor},
+        {"Instellingen", Qt::ForbiddenCursor},
+        {"groep2", Qt::ForbiddenCursor},
+        {"Panel2", Qt::ForbiddenCursor},
+        {"Panel3", Qt::ForbiddenCursor},
+        {"Help", Qt::ForbiddenCursor},
+        {"VolgendeOefening", Qt::PointingHandCursor},
+        {"Kontroleer", Qt::PointingHandCursor},
+        {"Image1", Qt::PointingHandCursor},
+        {"MaximumAftrektal", Qt::PointingHandCursor},
+        {"MaximumAftrekker", Qt::PointingHandCursor},
+        {"TimerMinuten", Qt::PointingHandCursor},
+        {"CijfersNaDeKomma", Qt::PointingHandCursor},
+        {"Eenvoudig", Qt::PointingHandCursor},
+        {"Hulpjes", Qt::PointingHandCursor},
+        {"Wis1", Qt::PointingHandCursor},
+        {"OKKnop", Qt::PointingHandCursor},
     };
     for (int n = 1; n <= 11; ++n)
         genoemd.insert(QStringLiteral("Tot%1").arg(n), Qt::PointingHandCursor);
@@ -183,7 +195,7 @@ void TstIndelingRooster::labelsPassenHunTekst() {
     // The captions end before the fields they name.
     const QList<std::pair<QWidget*, QWidget*>> buren = {
         {u.Label1, u.MaximumAftrektal}, {u.lblMaxGetal, u.MaximumAftrekker}, {u.Label4, u.TimerMinuten},
-        {u.Label2, u.CijfersNaDeKomma}, {u.Label36, u.Reeksteller}, {u.Label42, u.Label43}};
+        {u.Label2, u.CijfersNaDeKomma}, {u.Label36, u.Reeksteller},          {u.Label42, u.Label43}};
     for (const auto& [label, veld] : buren)
         QVERIFY2(label->geometry().right() < veld->x(), qPrintable(label->objectName()));
 }
@@ -312,8 +324,8 @@ void TstIndelingRooster::kolommen() {
             vak->setPalette(p);
         });
         const qreal celLinks = links - (inktLinks - 24 * ratio);
-        const QString waar = QStringLiteral("teken %1: cel vanaf %2, vak %3 tot %4")
-                                 .arg(k).arg(celLinks).arg(vakLinks).arg(vakRechts);
+        const QString waar =
+            QStringLiteral("teken %1: cel vanaf %2, vak %3 tot %4").arg(k).arg(celLinks).arg(vakLinks).arg(vakRechts);
         QVERIFY2(std::abs(celLinks - vakLinks) <= speling, qPrintable(waar));
         QVERIFY2(std::abs((rechts - inktRechts) - (links - inktLinks)) <= speling, qPrintable(waar));
         QVERIFY2(std::abs(celLinks + 24 * ratio - (vakRechts + 1)) <= speling, qPrintable(waar));

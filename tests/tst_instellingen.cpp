@@ -160,7 +160,8 @@ private slots:
         QVERIFY(v.meldingen.gezien.isEmpty());
         QCOMPARE(v.FocusKolom(), 11);
         for (int i = 0; i < 20; ++i) {
-            const QString fout = BuitenGrenzen(v, {verwacht[0].toInt(), verwacht[1].toInt(), verwacht[2].toInt(), false});
+            const QString fout =
+                BuitenGrenzen(v, {verwacht[0].toInt(), verwacht[1].toInt(), verwacht[2].toInt(), false});
             QVERIFY2(fout.isEmpty(), qPrintable(QString("exercise %1: %2").arg(i).arg(fout)));
             v.VolgendeNaControle();
         }
@@ -267,8 +268,7 @@ private slots:
         QTest::addColumn<int>("maxD");
         QTest::addColumn<bool>("eenvoudig");
         QTest::newRow("25, 7 en 3 decimalen")
-            << QStringList{"MaximumAftrektal=25", "MaximumAftrekker=7", "CijfersNaDeKomma=3"} << 25 << 7 << 3
-            << false;
+            << QStringList{"MaximumAftrektal=25", "MaximumAftrekker=7", "CijfersNaDeKomma=3"} << 25 << 7 << 3 << false;
         QTest::newRow("aftrektal 2") << QStringList{"MaximumAftrektal=2"} << 2 << 2 << 0 << false;
         QTest::newRow("aftrektal 1") << QStringList{"MaximumAftrektal=1"} << 1 << 1 << 0 << false;
         QTest::newRow("eenvoudig 500 en 80")

@@ -17,12 +17,18 @@ private slots:
         QTest::addColumn<QString>("melding");
         QTest::addColumn<QString>("herstel");
         const QString leeg = "Een leeg vak is geen geldig geheel getal.";
-        QTest::newRow("aftrektal half getypt")
-            << QByteArray("MaximumAftrektal") << "-" << "x" << "\"-\" is geen geldig geheel getal." << "40";
-        QTest::newRow("aftrektal leeg") << QByteArray("MaximumAftrektal") << "" << "" << leeg << "40";
-        QTest::newRow("aftrekker half getypt")
-            << QByteArray("MaximumAftrekker") << "+" << "a" << "\"+\" is geen geldig geheel getal." << "15";
-        QTest::newRow("cijfers leeg") << QByteArray("CijfersNaDeKomma") << "" << "" << leeg << "3";
+        QTest::newRow("aftrektal half getypt") << QByteArray("MaximumAftrektal") << "-"
+                                               << "x"
+                                               << "\"-\" is geen geldig geheel getal."
+                                               << "40";
+        QTest::newRow("aftrektal leeg") << QByteArray("MaximumAftrektal") << ""
+                                        << "" << leeg << "40";
+        QTest::newRow("aftrekker half getypt") << QByteArray("MaximumAftrekker") << "+"
+                                               << "a"
+                                               << "\"+\" is geen geldig geheel getal."
+                                               << "15";
+        QTest::newRow("cijfers leeg") << QByteArray("CijfersNaDeKomma") << ""
+                                      << "" << leeg << "3";
     }
     void mislukteLezingMeldtZonderNieuweOefening() {
         QFETCH(QByteArray, veld);
@@ -109,9 +115,12 @@ private slots:
         QTest::addColumn<QByteArray>("veld");
         QTest::addColumn<QString>("getypt");
         QTest::addColumn<QString>("bewaard");
-        QTest::newRow("aftrektal") << QByteArray("MaximumAftrektal") << "5x" << "100";
-        QTest::newRow("aftrekker") << QByteArray("MaximumAftrekker") << "5x" << "10";
-        QTest::newRow("cijfers") << QByteArray("CijfersNaDeKomma") << "x" << "0";
+        QTest::newRow("aftrektal") << QByteArray("MaximumAftrektal") << "5x"
+                                   << "100";
+        QTest::newRow("aftrekker") << QByteArray("MaximumAftrekker") << "5x"
+                                   << "10";
+        QTest::newRow("cijfers") << QByteArray("CijfersNaDeKomma") << "x"
+                                 << "0";
     }
     void vensterwisselIsGeenVerlatenOfBinnenkomen() {
         QFETCH(QByteArray, veld);

@@ -75,8 +75,8 @@ const Geval Gevallen[] = {
 TEST(Instellingenregels, TekstenTerugvalEnOnleesbareTeksten) {
     for (const Geval& g : Gevallen) {
         const Afloop a = g.f(g.tekst, g.bewaard, g.ander);
-        const std::string wat = std::string(g.regel) + "(\"" + g.tekst + "\", saved \"" + g.bewaard + "\", other \"" +
-                                g.ander + "\")";
+        const std::string wat =
+            std::string(g.regel) + "(\"" + g.tekst + "\", saved \"" + g.bewaard + "\", other \"" + g.ander + "\")";
         EXPECT_EQ(a.veld, g.veld) << wat;
         EXPECT_EQ(a.aftrekker.has_value(), g.aftrekker != nullptr) << wat;
         if (a.aftrekker && g.aftrekker) {

@@ -67,8 +67,8 @@ private slots:
         const QPixmap plaatje = tallomat::StopPlaatje(QSize(57, 25), ratio);
         QCOMPARE(plaatje.devicePixelRatio(), ratio);
         QCOMPARE(plaatje.size(), pixels);
-        QImage verwacht = groot.convertToFormat(QImage::Format_RGB32)
-                              .scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        QImage verwacht =
+            groot.convertToFormat(QImage::Format_RGB32).scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         verwacht.setDevicePixelRatio(ratio);
         QCOMPARE(plaatje.toImage().convertToFormat(QImage::Format_RGB32), verwacht);
     }
@@ -87,8 +87,9 @@ private slots:
         QTest::newRow("1.25") << 1.25 << van48.scaled(40, 40, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         QTest::newRow("1.5") << 1.5 << van48;
         QTest::newRow("2") << 2.0 << QImage(Bron + "portret/64x64.png");
-        QTest::newRow("3") << 3.0 << Argb(QImage(Bron + "portret/128x128.png"))
-                                         .scaled(96, 96, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        QTest::newRow("3") << 3.0
+                           << Argb(QImage(Bron + "portret/128x128.png"))
+                                  .scaled(96, 96, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
     // Drawn from the smallest image that is large enough, never blown up.
     void portretOpElkeSchaal() {
@@ -132,7 +133,8 @@ private slots:
         int groen = 0;
         for (int y = 0; y < 18; ++y)
             for (int x = 0; x < 18; ++x)
-                groen += qAlpha(normaal.pixel(x, y)) == 255 && qGreen(normaal.pixel(x, y)) > 2 * qRed(normaal.pixel(x, y));
+                groen +=
+                    qAlpha(normaal.pixel(x, y)) == 255 && qGreen(normaal.pixel(x, y)) > 2 * qRed(normaal.pixel(x, y));
         QVERIFY(groen > 10);
     }
 

@@ -3,9 +3,9 @@
 // count, and where the borrow helpers stand.
 #include <gtest/gtest.h>
 
-#include "entry/antwoordregels.h"
 #include "engine/tests/nepbronnen.h"
 #include "engine/trekking.h"
+#include "entry/antwoordregels.h"
 
 using namespace tallomat;
 
@@ -50,10 +50,10 @@ TEST(FocusNaToets, LinksEnRechtsLopenRond) {
         int toets;
         int naar;
     } gevallen[] = {
-        {9, 11, Qt::Key_Left, 10},      {9, 10, Qt::Key_Backspace, 9}, {9, 9, Qt::Key_Left, 11},
-        {9, 9, Qt::Key_Backspace, 11},  {9, 11, Qt::Key_Right, 9},     {9, 10, Qt::Key_Right, 11},
-        {11, 11, Qt::Key_Left, 11},     {11, 11, Qt::Key_Right, 11},   {1, 1, Qt::Key_Left, 11},
-        {1, 1, Qt::Key_Right, 2},       {1, 11, Qt::Key_Right, 1},     {9, 10, Qt::Key_Delete, 10},
+        {9, 11, Qt::Key_Left, 10},     {9, 10, Qt::Key_Backspace, 9}, {9, 9, Qt::Key_Left, 11},
+        {9, 9, Qt::Key_Backspace, 11}, {9, 11, Qt::Key_Right, 9},     {9, 10, Qt::Key_Right, 11},
+        {11, 11, Qt::Key_Left, 11},    {11, 11, Qt::Key_Right, 11},   {1, 1, Qt::Key_Left, 11},
+        {1, 1, Qt::Key_Right, 2},      {1, 11, Qt::Key_Right, 1},     {9, 10, Qt::Key_Delete, 10},
         {9, 10, Qt::Key_Up, 10},
     };
     for (const auto& g : gevallen)
@@ -103,8 +103,7 @@ TEST(PlaatsHulpjes, EenNulDieLeentLeentZelf) {
 }
 
 TEST(PlaatsHulpjes, DePijlSpringtOverDeKomma) {
-    VerwachtHulpjes(Trek(100, 10, 1, {5, 0, 0, 3, 1, 7}),
-                    {{11, true, "13", 9}, {10, false, "", 0}, {9, true, "4", 0}});
+    VerwachtHulpjes(Trek(100, 10, 1, {5, 0, 0, 3, 1, 7}), {{11, true, "13", 9}, {10, false, "", 0}, {9, true, "4", 0}});
 }
 
 TEST(PlaatsHulpjes, KolomTweeWijstAltijdNaarKolomEen) {

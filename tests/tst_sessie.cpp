@@ -78,10 +78,18 @@ private slots:
         QTest::addColumn<QString>("punten");
         QTest::addColumn<QString>("aantal");
         QTest::addColumn<QString>("percentage");
-        QTest::newRow("2 van 3") << QList<bool>{true, false, true} << "2" << "3" << "66,6";
-        QTest::newRow("niets voltooid") << QList<bool>{} << "0" << "0" << "0";
-        QTest::newRow("0 van 2") << QList<bool>{false, false} << "0" << "2" << "0";
-        QTest::newRow("12 van 12") << QList<bool>(12, true) << "12" << "12" << "100";
+        QTest::newRow("2 van 3") << QList<bool>{true, false, true} << "2"
+                                 << "3"
+                                 << "66,6";
+        QTest::newRow("niets voltooid") << QList<bool>{} << "0"
+                                        << "0"
+                                        << "0";
+        QTest::newRow("0 van 2") << QList<bool>{false, false} << "0"
+                                 << "2"
+                                 << "0";
+        QTest::newRow("12 van 12") << QList<bool>(12, true) << "12"
+                                   << "12"
+                                   << "100";
     }
     // The exercise on screen when the time runs out is answered correctly:
     // it turns green but never counts.

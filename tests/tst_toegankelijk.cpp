@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader hears of the window: the names and descriptions of the
 // controls, the verdict of a check in words, and Qt's own texts in Dutch.
-#include <QAccessible>
-#include <QApplication>
-#include <QMenu>
-#include <QTextEdit>
-#include <QTimer>
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
+#include <QAccessible>
+#include <QApplication>
+#include <QMenu>
 #include <QRegularExpression>
+#include <QTextEdit>
+#include <QTimer>
 #include <memory>
 
 #include "tests/sessievenster.h"
@@ -67,26 +67,37 @@ private slots:
         QTest::addColumn<QString>("beschrijving");
         const QString niets;
         // Fields are named after the labels in front of them.
-        QTest::newRow("MaximumAftrektal") << "Maximum aftrektal" << "Het maximum toegelaten aftrektal.";
-        QTest::newRow("MaximumAftrekker") << "Maximum aftrekker" << "De maximum toegelaten aftrekker.";
+        QTest::newRow("MaximumAftrektal") << "Maximum aftrektal"
+                                          << "Het maximum toegelaten aftrektal.";
+        QTest::newRow("MaximumAftrekker") << "Maximum aftrekker"
+                                          << "De maximum toegelaten aftrekker.";
         QTest::newRow("TimerMinuten") << "Timer (minuten)"
                                       << "Indien de timer gebruikt moet worden, moet hier het aantal minuten "
                                          "ingevuld worden.";
         QTest::newRow("CijfersNaDeKomma") << "Cijfers na de komma"
                                           << "Het hoogst aantal toegelaten cijfers na de komma.";
-        QTest::newRow("Wis1") << "Verschil wissen" << "Wissen van het veld \"Verschil\".";
-        QTest::newRow("Image1") << "Info over het programma" << "Info over het Programma.";
-        QTest::newRow("Image4") << "Stoppen" << "Stop het programma.";
-        QTest::newRow("Help") << "Uitleg" << "Context-gevoelig help-menu.";
+        QTest::newRow("Wis1") << "Verschil wissen"
+                              << "Wissen van het veld \"Verschil\".";
+        QTest::newRow("Image1") << "Info over het programma"
+                                << "Info over het Programma.";
+        QTest::newRow("Image4") << "Stoppen"
+                                << "Stop het programma.";
+        QTest::newRow("Help") << "Uitleg"
+                              << "Context-gevoelig help-menu.";
         // Buttons, check boxes and labels are read by their captions.
-        QTest::newRow("Kontroleer") << "CONTROLEER" << "Controleer uw oefening op fouten.";
-        QTest::newRow("VolgendeOefening") << "VOLGENDE OEFENING" << "Klik hier voor de volgende oefening in de reeks.";
-        QTest::newRow("Eenvoudig") << "Eenvoudig :" << "Indien aangevinkt, worden eenvoudige oefeningen aangemaakt.";
-        QTest::newRow("Hulpjes") << "Hulpjes :" << "Rekenhulpjes in/uit schakelen.";
+        QTest::newRow("Kontroleer") << "CONTROLEER"
+                                    << "Controleer uw oefening op fouten.";
+        QTest::newRow("VolgendeOefening") << "VOLGENDE OEFENING"
+                                          << "Klik hier voor de volgende oefening in de reeks.";
+        QTest::newRow("Eenvoudig") << "Eenvoudig :"
+                                   << "Indien aangevinkt, worden eenvoudige oefeningen aangemaakt.";
+        QTest::newRow("Hulpjes") << "Hulpjes :"
+                                 << "Rekenhulpjes in/uit schakelen.";
         QTest::newRow("Startknop") << "START" << niets;
         QTest::newRow("OKKnop1") << "RESET" << niets;
         QTest::newRow("OKKnop") << "OK" << niets;  // a glyph without a caption
-        QTest::newRow("Label1") << "Max. Aftrektal :" << "Het maximum toegelaten aftrektal.";
+        QTest::newRow("Label1") << "Max. Aftrektal :"
+                                << "Het maximum toegelaten aftrektal.";
         QTest::newRow("Label4") << "Timer (minuten) :"
                                 << "Indien de timer gebruikt moet worden, moet hier het aantal minuten "
                                    "ingevuld worden.";
@@ -135,8 +146,10 @@ private slots:
         QTest::addColumn<QString>("antwoord");
         QTest::addColumn<QString>("oordeel");
         for (const char* manier : {"muis", "rechtermuis", "enter", "drukactie"}) {
-            QTest::addRow("%s goed", manier) << manier << "792" << "Goed";  // 802 - 10, typed right to left
-            QTest::addRow("%s fout", manier) << manier << "793" << "Fout";
+            QTest::addRow("%s goed", manier) << manier << "792"
+                                             << "Goed";  // 802 - 10, typed right to left
+            QTest::addRow("%s fout", manier) << manier << "793"
+                                             << "Fout";
         }
     }
     void oordeelGezegd() {
@@ -305,7 +318,7 @@ private slots:
         QTest::addColumn<QStringList>("menu");
         QTest::newRow("antwoordvak") << "Tot11"
                                      << QStringList{"&Ongedaan maken\tCtrl+Z", "Opnie&uw\tCtrl+Y", "Kni&ppen\tCtrl+X",
-                                                    "&Kopiëren\tCtrl+C", "P&lakken\tCtrl+V", "Verwijderen",
+                                                    "&Kopiëren\tCtrl+C",       "P&lakken\tCtrl+V", "Verwijderen",
                                                     "Alles selecteren\tCtrl+A"};
         QTest::newRow("hulpvenster") << "Help" << QStringList{"&Kopiëren\tCtrl+C", "Alles selecteren\tCtrl+A"};
     }

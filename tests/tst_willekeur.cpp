@@ -19,23 +19,53 @@ namespace {
 int Grens(const QString& tekst, int hoogste) {
     bool gelezen = false;
     const int waarde = tekst.toInt(&gelezen);
-    const bool cijfers = !tekst.isEmpty() && std::all_of(tekst.begin(), tekst.end(), [](QChar c) { return c.isDigit(); });
+    const bool cijfers =
+        !tekst.isEmpty() && std::all_of(tekst.begin(), tekst.end(), [](QChar c) { return c.isDigit(); });
     return cijfers && gelezen && waarde >= 0 && waarde <= hoogste ? waarde : hoogste;
 }
 
 const char* const Bedieningen[] = {
-    "Kontroleer", "VolgendeOefening", "Wis1", "Tot1", "Tot2", "Tot3", "Tot4", "Tot5", "Tot6", "Tot7",
-    "Tot8", "Tot9", "Tot10", "Tot11", "MaximumAftrektal", "MaximumAftrekker", "CijfersNaDeKomma",
-    "TimerMinuten", "Eenvoudig", "Hulpjes", "Startknop", "OKKnop1", "Image1", "OKKnop", "Help",
-    "Panel1", "Panel2", "Instellingen", "groep2", "Label6", "Hulpje", "AftrektalDisplay", "Reeksteller",
+    "Kontroleer",
+    "VolgendeOefening",
+    "Wis1",
+    "Tot1",
+    "Tot2",
+    "Tot3",
+    "Tot4",
+    "Tot5",
+    "Tot6",
+    "Tot7",
+    "Tot8",
+    "Tot9",
+    "Tot10",
+    "Tot11",
+    "MaximumAftrektal",
+    "MaximumAftrekker",
+    "CijfersNaDeKomma",
+    "TimerMinuten",
+    "Eenvoudig",
+    "Hulpjes",
+    "Startknop",
+    "OKKnop1",
+    "Image1",
+    "OKKnop",
+    "Help",
+    "Panel1",
+    "Panel2",
+    "Instellingen",
+    "groep2",
+    "Label6",
+    "Hulpje",
+    "AftrektalDisplay",
+    "Reeksteller",
 };
 const char* const Velden[] = {"MaximumAftrektal", "MaximumAftrekker", "CijfersNaDeKomma", "TimerMinuten"};
-const char* const Invoer[] = {"", "0", "1", "2", "3", "4", "7", "10", "50", "050", "-5", "+8", "12,5",
-                              "1e3", "abc", " 9 ", "999999", "1000000", ",", "2", "25", "999", "x1"};
-const Qt::Key Toetsen[] = {Qt::Key_0, Qt::Key_1, Qt::Key_2, Qt::Key_5, Qt::Key_9, Qt::Key_A,
-                           Qt::Key_E, Qt::Key_Space, Qt::Key_Minus, Qt::Key_Plus, Qt::Key_Period,
-                           Qt::Key_Comma, Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Left,
-                           Qt::Key_Right, Qt::Key_Tab, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape};
+const char* const Invoer[] = {"",     "0",   "1",   "2",   "3",      "4",       "7", "10", "50", "050", "-5", "+8",
+                              "12,5", "1e3", "abc", " 9 ", "999999", "1000000", ",", "2",  "25", "999", "x1"};
+const Qt::Key Toetsen[] = {Qt::Key_0,      Qt::Key_1,     Qt::Key_2,         Qt::Key_5,      Qt::Key_9,
+                           Qt::Key_A,      Qt::Key_E,     Qt::Key_Space,     Qt::Key_Minus,  Qt::Key_Plus,
+                           Qt::Key_Period, Qt::Key_Comma, Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Left,
+                           Qt::Key_Right,  Qt::Key_Tab,   Qt::Key_Return,    Qt::Key_Enter,  Qt::Key_Escape};
 const Qt::MouseButton Knoppen[] = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
 
 }  // namespace
@@ -45,9 +75,8 @@ class TstWillekeur : public QObject {
 
 private slots:
     void willekeurigeGebeurtenissen() {
-        const quint64 zaad = qEnvironmentVariableIsSet("TALLOMAT_ZAAD")
-                                 ? qEnvironmentVariable("TALLOMAT_ZAAD").toULongLong()
-                                 : 20261214;
+        const quint64 zaad =
+            qEnvironmentVariableIsSet("TALLOMAT_ZAAD") ? qEnvironmentVariable("TALLOMAT_ZAAD").toULongLong() : 20261214;
         const int aantal = qEnvironmentVariableIsSet("TALLOMAT_GEBEURTENISSEN")
                                ? qEnvironmentVariableIntValue("TALLOMAT_GEBEURTENISSEN")
                                : 2500;
@@ -88,9 +117,11 @@ private slots:
                 fout = QStringLiteral("event %1 (%2), seed %3: %4").arg(i).arg(laatste).arg(zaad).arg(fout);
         }
         QVERIFY2(fout.isEmpty(), qPrintable(fout));
-        qInfo("%d events, %d exercises drawn, at most %d points in a series, %d timed sessions "
-              "ended, %d error messages answered, seed %llu",
-              aantal, getrokken, meestePunten, uitslagen, static_cast<int>(meldingen.gezien.size()), static_cast<unsigned long long>(zaad));
+        qInfo(
+            "%d events, %d exercises drawn, at most %d points in a series, %d timed sessions "
+            "ended, %d error messages answered, seed %llu",
+            aantal, getrokken, meestePunten, uitslagen, static_cast<int>(meldingen.gezien.size()),
+            static_cast<unsigned long long>(zaad));
     }
 
 private:
@@ -205,12 +236,18 @@ private:
                     .arg(!v.Vak(k)->isHidden())
                     .arg(eerste);
         if (v.form->HuidigePunten() > v.form->HuidigeMaxPunten())
-            return QStringLiteral("points %1 above maximum %2").arg(v.form->HuidigePunten()).arg(v.form->HuidigeMaxPunten());
+            return QStringLiteral("points %1 above maximum %2")
+                .arg(v.form->HuidigePunten())
+                .arg(v.form->HuidigeMaxPunten());
         const bool afgelopen = v.W("Panel3")->isVisible();
         if (!afgelopen && v.Tekst("Reeksteller") != QString::number(v.form->HuidigeMaxPunten()))
-            return QStringLiteral("exercise number %1, maximum points %2").arg(v.Tekst("Reeksteller")).arg(v.form->HuidigeMaxPunten());
+            return QStringLiteral("exercise number %1, maximum points %2")
+                .arg(v.Tekst("Reeksteller"))
+                .arg(v.form->HuidigeMaxPunten());
         if (v.Tekst("Label6") != QString::number(v.form->HuidigePunten()))
-            return QStringLiteral("points panel shows %1, points are %2").arg(v.Tekst("Label6")).arg(v.form->HuidigePunten());
+            return QStringLiteral("points panel shows %1, points are %2")
+                .arg(v.Tekst("Label6"))
+                .arg(v.form->HuidigePunten());
         if (auto r = tallomat::test::IsGeldigeOefening(o); !r)
             return QString::fromStdString(r.message());
         return {};

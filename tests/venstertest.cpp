@@ -7,8 +7,8 @@
 #include "engine/tests/invarianten.h"
 
 void StilOverRuis() {
-    static const QtMessageHandler vorige = qInstallMessageHandler(
-        [](QtMsgType type, const QMessageLogContext& context, const QString& tekst) {
+    static const QtMessageHandler vorige =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& tekst) {
             if (!tekst.contains(QLatin1String("This plugin does not support")) &&
                 !tekst.contains(QLatin1String("not accepted by receiving widget")))
                 vorige(type, context, tekst);
@@ -22,9 +22,7 @@ Venster::Venster() {
     form->GebruikKlok(&klok);
 }
 
-QLineEdit* Venster::Vak(int n) const {
-    return W<QLineEdit>(QStringLiteral("Tot%1").arg(n).toLatin1().constData());
-}
+QLineEdit* Venster::Vak(int n) const { return W<QLineEdit>(QStringLiteral("Tot%1").arg(n).toLatin1().constData()); }
 
 void Venster::Instellingen(const QString& aftrektal, const QString& aftrekker, const QString& decimalen) {
     W<QLineEdit>("MaximumAftrektal")->setText(aftrektal);

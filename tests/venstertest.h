@@ -82,9 +82,7 @@ struct Venster {
     void KlikOp(const char* naam) { QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, Midden(naam)); }
     // Press, release, press, release in quick succession: the platform
     // turns the second press into a double-click.
-    void DubbelKlikOp(const char* naam) {
-        QTest::mouseDClick(form->windowHandle(), Qt::LeftButton, {}, Midden(naam));
-    }
+    void DubbelKlikOp(const char* naam) { QTest::mouseDClick(form->windowHandle(), Qt::LeftButton, {}, Midden(naam)); }
     QPoint Midden(const char* naam) const;
     // Leaves a settings field the way a pupil does: with a click into the
     // rightmost answer box.

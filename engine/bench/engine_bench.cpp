@@ -12,8 +12,7 @@ namespace tallomat {
 namespace {
 
 // One generation as the window asks for it, clock reseeding included.
-void Trek(benchmark::State& state, int32_t maxAftrektal, int32_t maxAftrekker, int32_t maxDecimalen,
-          bool eenvoudig) {
+void Trek(benchmark::State& state, int32_t maxAftrektal, int32_t maxAftrekker, int32_t maxDecimalen, bool eenvoudig) {
     KlokToeval toeval;
     Oefening oefening;
     for (auto _ : state) {
@@ -37,15 +36,18 @@ BENCHMARK(BM_TrekNormaalDrieVierDecimalen);
 void BM_IsAntwoordGoed(benchmark::State& state) {
     AntwoordRij rij;
     const char* tekens[] = {"", "", "", "", "8", "7", "6", "5", "4", ",", "8"};
-    for (int k = 1; k <= AantalKolommen; ++k) rij[k] = {k >= 5, tekens[k - 1]};
-    for (auto _ : state) benchmark::DoNotOptimize(IsAntwoordGoed(rij, 876542));
+    for (int k = 1; k <= AantalKolommen; ++k)
+        rij[k] = {k >= 5, tekens[k - 1]};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(IsAntwoordGoed(rij, 876542));
 }
 BENCHMARK(BM_IsAntwoordGoed);
 
 void BM_LeesTienduizendsten(benchmark::State& state) {
     const std::string teksten[] = {"999998,9999", "00000012,5", "  -1,25E+3  ", "0,00015", "1E30", "12a"};
     for (auto _ : state) {
-        for (const std::string& t : teksten) benchmark::DoNotOptimize(LeesTienduizendsten(t));
+        for (const std::string& t : teksten)
+            benchmark::DoNotOptimize(LeesTienduizendsten(t));
     }
 }
 BENCHMARK(BM_LeesTienduizendsten);

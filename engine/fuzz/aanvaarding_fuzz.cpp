@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "engine/fuzz/eis.h"
-#include "engine/getallen.h"
 #include "engine/fuzz/referentie.h"
+#include "engine/getallen.h"
 
 namespace {
 
@@ -53,13 +53,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const std::string bijgesneden = Bijgesneden(tekst);
     const auto isRand = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
     const auto begin = tekst.find(bijgesneden);
-    Eis(begin != std::string_view::npos, Zichtbaar(tekst) + ": trimmed to " + Zichtbaar(bijgesneden) +
-                                             ", which is not part of it");
+    Eis(begin != std::string_view::npos,
+        Zichtbaar(tekst) + ": trimmed to " + Zichtbaar(bijgesneden) + ", which is not part of it");
     const std::string_view voor = tekst.substr(0, begin);
     const std::string_view achter = tekst.substr(begin + bijgesneden.size());
     bool alleenRand = true;
-    for (const char c : voor) alleenRand = alleenRand && isRand(c);
-    for (const char c : achter) alleenRand = alleenRand && isRand(c);
+    for (const char c : voor)
+        alleenRand = alleenRand && isRand(c);
+    for (const char c : achter)
+        alleenRand = alleenRand && isRand(c);
     const bool randenWeg = bijgesneden.empty() || (!isRand(bijgesneden.front()) && !isRand(bijgesneden.back()));
     Eis(alleenRand && randenWeg, Zichtbaar(tekst) + ": trimmed to " + Zichtbaar(bijgesneden));
     ControleerTekst(bijgesneden);

@@ -24,18 +24,21 @@ constexpr std::size_t Kop = 1 + 2 + 8;
 
 std::string Beschrijf(const AntwoordRij& rij, int64_t verschil) {
     std::string uit = "row";
-    for (int k = 1; k <= AantalKolommen; ++k) uit += (rij[k].zichtbaar ? " " : " hidden:") + Zichtbaar(rij[k].tekst);
+    for (int k = 1; k <= AantalKolommen; ++k)
+        uit += (rij[k].zichtbaar ? " " : " hidden:") + Zichtbaar(rij[k].tekst);
     return uit + ", difference " + std::to_string(verschil);
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-    if (size < Kop) return -1;  // keeps such inputs out of the corpus
+    if (size < Kop)
+        return -1;  // keeps such inputs out of the corpus
     const uint8_t vlaggen = data[0];
     const unsigned zichtbaar = data[1] | (unsigned{data[2]} << 8);
     uint64_t verschilBits = 0;
-    for (int i = 7; i >= 0; --i) verschilBits = verschilBits << 8 | data[3 + i];
+    for (int i = 7; i >= 0; --i)
+        verschilBits = verschilBits << 8 | data[3 + i];
     int64_t verschil = static_cast<int64_t>(verschilBits);
 
     AntwoordRij rij;
@@ -47,7 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         rest = scheiding == std::string_view::npos ? std::string_view{} : rest.substr(scheiding + 1);
         rij[k].zichtbaar = (zichtbaar >> (k - 1) & 1U) != 0;
         rij[k].tekst = std::string(vak);
-        alleenEnkelAscii = alleenEnkelAscii && vak.size() <= 1 && (vak.empty() || static_cast<unsigned char>(vak[0]) < 0x80);
+        alleenEnkelAscii =
+            alleenEnkelAscii && vak.size() <= 1 && (vak.empty() || static_cast<unsigned char>(vak[0]) < 0x80);
     }
 
     const std::string tekst = AntwoordTekst(rij);
@@ -72,16 +76,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const std::optional<int64_t> waarde = AntwoordWaarde(tekst);
     if (ref) {
         std::optional<int64_t> verwacht;
-        if (ref->soort == RefSoort::Goed) verwacht = ref->tienduizendsten;
-        if (ref->soort == RefSoort::GeenGetal) verwacht = 0;
+        if (ref->soort == RefSoort::Goed)
+            verwacht = ref->tienduizendsten;
+        if (ref->soort == RefSoort::GeenGetal)
+            verwacht = 0;
         Eis(waarde == verwacht, beschrijving + ": text " + Zichtbaar(tekst) + " has the value " +
                                     (waarde ? std::to_string(*waarde) : "nothing") + ", expected " +
                                     (verwacht ? std::to_string(*verwacht) : "nothing"));
     }
 
     const bool goed = IsAntwoordGoed(rij, verschil);
-    Eis(goed == (waarde.has_value() && *waarde == verschil),
-        beschrijving + ": verdict " + (goed ? "right" : "wrong") + " for the value " +
-            (waarde ? std::to_string(*waarde) : "nothing"));
+    Eis(goed == (waarde.has_value() && *waarde == verschil), beschrijving + ": verdict " + (goed ? "right" : "wrong") +
+                                                                 " for the value " +
+                                                                 (waarde ? std::to_string(*waarde) : "nothing"));
     return 0;
 }

@@ -16,7 +16,8 @@ namespace tallomat::fuzz {
 }
 
 inline void Eis(bool voorwaarde, const std::string& wat) {
-    if (!voorwaarde) Faal(wat);
+    if (!voorwaarde)
+        Faal(wat);
 }
 
 // A text printed so that blanks, control bytes and UTF-8 stay visible.

@@ -7,9 +7,9 @@
 #include <string_view>
 
 #include "engine/fuzz/eis.h"
+#include "engine/fuzz/referentie.h"
 #include "engine/getallen.h"
 #include "engine/oefening.h"
-#include "engine/fuzz/referentie.h"
 
 namespace {
 
@@ -18,18 +18,24 @@ using namespace tallomat::fuzz;
 
 const char* Naam(Lezing l) {
     switch (l) {
-        case Lezing::Goed: return "Goed";
-        case Lezing::GeenGetal: return "GeenGetal";
-        case Lezing::BuitenBereik: return "BuitenBereik";
+    case Lezing::Goed:
+        return "Goed";
+    case Lezing::GeenGetal:
+        return "GeenGetal";
+    case Lezing::BuitenBereik:
+        return "BuitenBereik";
     }
     return "?";
 }
 
 Lezing AlsLezing(RefSoort s) {
     switch (s) {
-        case RefSoort::Goed: return Lezing::Goed;
-        case RefSoort::GeenGetal: return Lezing::GeenGetal;
-        case RefSoort::BuitenBereik: return Lezing::BuitenBereik;
+    case RefSoort::Goed:
+        return Lezing::Goed;
+    case RefSoort::GeenGetal:
+        return Lezing::GeenGetal;
+    case RefSoort::BuitenBereik:
+        return Lezing::BuitenBereik;
     }
     return Lezing::GeenGetal;
 }

@@ -11,9 +11,9 @@
 #include <string>
 
 #include "engine/fuzz/eis.h"
+#include "engine/oefening.h"
 #include "engine/tests/invarianten.h"
 #include "engine/tests/nepbronnen.h"
-#include "engine/oefening.h"
 #include "engine/trekking.h"
 
 namespace {
@@ -37,7 +37,8 @@ public:
     uint32_t Onder(uint32_t n) override {
         Eis(zaaiingen == 1, "a draw below " + std::to_string(n) + " after " + std::to_string(zaaiingen) + " seedings");
         Eis(n >= 1, "a draw below 0");
-        if (invoer_.remaining_bytes() == 0) return reserve_.Onder(n);
+        if (invoer_.remaining_bytes() == 0)
+            return reserve_.Onder(n);
         return invoer_.ConsumeIntegralInRange<uint32_t>(0, n - 1);
     }
 
@@ -65,7 +66,8 @@ void ControleerGrenzen(const Oefening& o, const Instellingen& i, const std::stri
     const int64_t laagste = i.MaxAftrektal >= 3 ? 2 : i.MaxAftrektal;
     const int64_t hoogste = i.MaxAftrektal >= 3 ? i.MaxAftrektal - 1 : i.MaxAftrektal;
     Eis(a >= laagste && a <= hoogste, getallen + ": whole part of the minuend outside its range");
-    Eis(b >= 1 && b <= std::min<int64_t>(i.MaxAftrekker, a), getallen + ": whole part of the subtrahend outside its range");
+    Eis(b >= 1 && b <= std::min<int64_t>(i.MaxAftrekker, a),
+        getallen + ": whole part of the subtrahend outside its range");
     Eis(!o.MetKomma || i.MaxDecimalen >= 1, getallen + ": decimals although none are allowed");
 }
 
@@ -98,7 +100,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         Eis(bron.zaaiingen == 1, wat + ": seeded " + std::to_string(bron.zaaiingen) + " times");
         Eis(o.MaxDecimalen == i.MaxDecimalen, wat + ": MaxDecimalen not stored");
         Eis(o.MetKomma || o.AantalDecimalen == oudeDecimalen, wat + ": AantalDecimalen changed without decimals");
-        if (const auto r = test::IsGeldigeOefening(o); !r) Faal(wat + ": " + r.message());
+        if (const auto r = test::IsGeldigeOefening(o); !r)
+            Faal(wat + ": " + r.message());
         ControleerGrenzen(o, i, wat);
     }
     return 0;

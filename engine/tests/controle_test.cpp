@@ -15,9 +15,11 @@ namespace {
 // to their left hidden, and holding digits left from an earlier exercise.
 AntwoordRij Rij(int eerste, const std::vector<std::string>& teksten) {
     AntwoordRij rij;
-    for (int k = 1; k < eerste; ++k) rij[k] = {false, "9"};
+    for (int k = 1; k < eerste; ++k)
+        rij[k] = {false, "9"};
     int k = eerste;
-    for (const std::string& t : teksten) rij[k++] = {true, t};
+    for (const std::string& t : teksten)
+        rij[k++] = {true, t};
     return rij;
 }
 
@@ -38,9 +40,11 @@ TEST(Antwoord, ReadsTheRowAsOneNumber) {
         {"empty row, difference 0", Rij(11, {""}), 0, "00000000000", 0, true},
         {"not a number, difference 0", Rij(9, {"1", ",", ","}), 0, "000000001,,", 0, true},
         {"a blank counts as 0", Rij(9, {"2", " ", "7"}), 2070000, "00000000207", 2070000, true},
-        {"a non-ASCII character", Rij(10, {"\xC3\xA9", "5"}), 50000, "000000000\xC3\xA9" "5", 0, false},
-        {"an exponent within range", Rij(9, {"1", "E", "9"}), 10000000000000, "000000001E9", 10000000000000,
-         true},
+        {"a non-ASCII character", Rij(10, {"\xC3\xA9", "5"}), 50000,
+         "000000000\xC3\xA9"
+         "5",
+         0, false},
+        {"an exponent within range", Rij(9, {"1", "E", "9"}), 10000000000000, "000000001E9", 10000000000000, true},
         {"an exponent out of range", Rij(8, {"1", "E", "3", "0"}), 0, "00000001E30", std::nullopt, false},
     };
     for (const auto& g : gevallen) {

@@ -52,9 +52,34 @@ TEST(LeesTienduizendsten, GrammarAndValue) {
 
 TEST(LeesTienduizendsten, NotNumbers) {
     const char* const teksten[] = {
-        "", " ", "     ", "+", "-", "+ 5", "e5", "E", "-e1", "1,2,3", "1.5", "1 2", "12a", "+-1", "--1",
-        "1e5e", "1E+-2", "1 E5", "1e 5", "\t5", "5\t", "5\n", "\xC2\xA0" "5", "\xEF\xBC\x95" /* fullwidth 5 */,
-        "0x10", "1_000", "∞",
+        "",
+        " ",
+        "     ",
+        "+",
+        "-",
+        "+ 5",
+        "e5",
+        "E",
+        "-e1",
+        "1,2,3",
+        "1.5",
+        "1 2",
+        "12a",
+        "+-1",
+        "--1",
+        "1e5e",
+        "1E+-2",
+        "1 E5",
+        "1e 5",
+        "\t5",
+        "5\t",
+        "5\n",
+        "\xC2\xA0"
+        "5",
+        "\xEF\xBC\x95" /* fullwidth 5 */,
+        "0x10",
+        "1_000",
+        "∞",
     };
     for (const char* t : teksten) {
         EXPECT_EQ(LeesTienduizendsten(t).lezing, Lezing::GeenGetal) << "'" << t << "'";
@@ -67,11 +92,23 @@ TEST(LeesTienduizendsten, RoundsHalfToEven) {
         const char* tekst;
         int64_t tienduizendsten;
     } gevallen[] = {
-        {"0,00005", 0},          {"0,00015", 2},      {"0,00025", 2},     {"0,000250001", 3},
-        {"0,00004999", 0},       {"0,00006", 1},      {"-0,00015", -2},   {"-0,00025", -2},
-        {"0,0000500000000000000000000000001", 1},     {"999999,99995", 10000000000},
-        {"5E-5", 0},             {"15E-5", 2},        {"0,000049999999999999999999999999", 0},
-        {"0,000009", 0},         {"9E-6", 0},         {"0,00009", 1},     {"-0,000009", 0},
+        {"0,00005", 0},
+        {"0,00015", 2},
+        {"0,00025", 2},
+        {"0,000250001", 3},
+        {"0,00004999", 0},
+        {"0,00006", 1},
+        {"-0,00015", -2},
+        {"-0,00025", -2},
+        {"0,0000500000000000000000000000001", 1},
+        {"999999,99995", 10000000000},
+        {"5E-5", 0},
+        {"15E-5", 2},
+        {"0,000049999999999999999999999999", 0},
+        {"0,000009", 0},
+        {"9E-6", 0},
+        {"0,00009", 1},
+        {"-0,000009", 0},
     };
     for (const auto& g : gevallen) {
         const GelezenGetal r = LeesTienduizendsten(g.tekst);
@@ -155,7 +192,8 @@ TEST(GeheelGetal, ReadsWithinThirtyTwoBits) {
         {"1,0", std::nullopt},
         {"1e3", std::nullopt},
     };
-    for (const auto& g : gevallen) EXPECT_EQ(LeesGeheelGetal(g.tekst), g.waarde) << g.tekst.substr(0, 20);
+    for (const auto& g : gevallen)
+        EXPECT_EQ(LeesGeheelGetal(g.tekst), g.waarde) << g.tekst.substr(0, 20);
 }
 
 TEST(Bijgesneden, RemovesBlanksAndControlsAtBothEndsOnly) {
@@ -168,12 +206,22 @@ TEST(Bijgesneden, RemovesBlanksAndControlsAtBothEndsOnly) {
         {" a b ", "a b"},
         {"", ""},
         {"  \t ", ""},
-        {std::string("\0" "5", 2), "5"},
-        {"\xC3\xA9 ", "\xC3\xA9"},          // é stays: its bytes are above 0x7F
-        {"\xC2\xA0" "5\xC2\xA0", "\xC2\xA0" "5\xC2\xA0"},  // so does a no-break space
-        {"\x7f" "5", "\x7f" "5"},
+        {std::string("\0"
+                     "5",
+                     2),
+         "5"},
+        {"\xC3\xA9 ", "\xC3\xA9"},  // é stays: its bytes are above 0x7F
+        {"\xC2\xA0"
+         "5\xC2\xA0",
+         "\xC2\xA0"
+         "5\xC2\xA0"},  // so does a no-break space
+        {"\x7f"
+         "5",
+         "\x7f"
+         "5"},
     };
-    for (const auto& g : gevallen) EXPECT_EQ(Bijgesneden(g.tekst), g.uit);
+    for (const auto& g : gevallen)
+        EXPECT_EQ(Bijgesneden(g.tekst), g.uit);
 }
 
 }  // namespace

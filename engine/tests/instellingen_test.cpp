@@ -19,9 +19,9 @@ TEST(InstellingenUitTeksten, FallsBackPerFieldThenKeepsTheSubtrahendLimitWithin)
         {"999999", "999999", "4", 999999, 999999, 4},
         {"1", "1", "0", 1, 1, 0},
         {"+50", "007", "+2", 50, 7, 2},
-        {"50", "80", "1", 50, 50, 1},      // subtrahend limit lowered to the minuend limit
-        {"5", "", "", 5, 5, 0},            // the fallback 10 lowered too
-        {"", "", "", 100, 10, 0},          // a half-typed saved text
+        {"50", "80", "1", 50, 50, 1},  // subtrahend limit lowered to the minuend limit
+        {"5", "", "", 5, 5, 0},        // the fallback 10 lowered too
+        {"", "", "", 100, 10, 0},      // a half-typed saved text
         {"abc", "5", "2", 100, 5, 2},
         {"12,5", "1e1", "2,0", 100, 10, 0},
         {" 50", "50 ", " 3", 100, 10, 0},  // texts are read as they stand, untrimmed

@@ -20,21 +20,27 @@ bool IsCijfer(char c) { return c >= '0' && c <= '9'; }
 bool IsGetalTekst(std::string_view t) {
     const auto komma = t.find(',');
     const std::string_view geheel = t.substr(0, komma);
-    if (geheel.empty() || (geheel.size() > 1 && geheel[0] == '0')) return false;
+    if (geheel.empty() || (geheel.size() > 1 && geheel[0] == '0'))
+        return false;
     for (char c : geheel) {
-        if (!IsCijfer(c)) return false;
+        if (!IsCijfer(c))
+            return false;
     }
-    if (komma == std::string_view::npos) return true;
+    if (komma == std::string_view::npos)
+        return true;
     const std::string_view breuk = t.substr(komma + 1);
-    if (breuk.empty() || breuk.size() > 4) return false;
+    if (breuk.empty() || breuk.size() > 4)
+        return false;
     for (char c : breuk) {
-        if (!IsCijfer(c)) return false;
+        if (!IsCijfer(c))
+            return false;
     }
     return true;
 }
 
 AssertionResult ControleerTekst(const char* naam, const std::string& tekst) {
-    if (tekst.size() != AantalKolommen) return AssertionFailure() << naam << " '" << tekst << "' is not 11 long";
+    if (tekst.size() != AantalKolommen)
+        return AssertionFailure() << naam << " '" << tekst << "' is not 11 long";
     if (!IsGetalTekst(ZonderOpvulling(tekst))) {
         return AssertionFailure() << naam << " '" << tekst << "' is not a padded number text";
     }
@@ -42,17 +48,18 @@ AssertionResult ControleerTekst(const char* naam, const std::string& tekst) {
 }
 
 AssertionResult ControleerWaarden(const Oefening& o) {
-    for (const auto& [naam, tekst] : {std::pair{"AftrektalTekst", &o.AftrektalTekst},
-                                      std::pair{"AftrekkerTekst", &o.AftrekkerTekst},
-                                      std::pair{"VerschilTekst", &o.VerschilTekst}}) {
-        if (auto r = ControleerTekst(naam, *tekst); !r) return r;
+    for (const auto& [naam, tekst] :
+         {std::pair{"AftrektalTekst", &o.AftrektalTekst}, std::pair{"AftrekkerTekst", &o.AftrekkerTekst},
+          std::pair{"VerschilTekst", &o.VerschilTekst}}) {
+        if (auto r = ControleerTekst(naam, *tekst); !r)
+            return r;
     }
     const GelezenGetal aftrektal = LeesTienduizendsten(ZonderOpvulling(o.AftrektalTekst));
     const GelezenGetal aftrekker = LeesTienduizendsten(ZonderOpvulling(o.AftrekkerTekst));
     if (aftrektal.tienduizendsten != o.AftrektalWaarde || aftrekker.tienduizendsten != o.AftrekkerWaarde) {
         return AssertionFailure() << "values " << o.AftrektalWaarde << ", " << o.AftrekkerWaarde
-                                  << " do not match the texts '" << o.AftrektalTekst << "', '"
-                                  << o.AftrekkerTekst << "'";
+                                  << " do not match the texts '" << o.AftrektalTekst << "', '" << o.AftrekkerTekst
+                                  << "'";
     }
     if (o.AftrekkerWaarde < 0 || o.AftrekkerWaarde > o.AftrektalWaarde) {
         return AssertionFailure() << "subtrahend " << o.AftrekkerWaarde << " outside 0.." << o.AftrektalWaarde;
@@ -68,7 +75,8 @@ AssertionResult ControleerKomma(const Oefening& o) {
     const std::string* teksten[] = {&o.AftrektalTekst, &o.AftrekkerTekst, &o.VerschilTekst};
     if (!o.MetKomma) {
         for (const std::string* t : teksten) {
-            if (t->find(',') != std::string::npos) return AssertionFailure() << "comma in '" << *t << "' without MetKomma";
+            if (t->find(',') != std::string::npos)
+                return AssertionFailure() << "comma in '" << *t << "' without MetKomma";
         }
         return AssertionSuccess();
     }
@@ -105,11 +113,13 @@ AssertionResult ControleerKolommen(const Oefening& o) {
             return fout() << "VerschilTekens or AftrekkerCijfers differ from the texts";
         }
         if (aftrektalTeken == ' ') {
-            if (aftrekkerTeken != ' ' || verschilTeken != ' ') return fout() << "longer than the minuend";
+            if (aftrekkerTeken != ' ' || verschilTeken != ' ')
+                return fout() << "longer than the minuend";
             if (o.AftrektalCijfers[k] != CelLeeg || o.HulpCijfers[k] != CelLeeg || o.Leningen[k] != 0) {
                 return fout() << "blank column not blank in the tables";
             }
-            if (rechts != 0) return fout() << "a borrow reaches a blank column";
+            if (rechts != 0)
+                return fout() << "a borrow reaches a blank column";
             continue;
         }
         if (aftrektalTeken == ',') {
@@ -130,7 +140,8 @@ AssertionResult ControleerKolommen(const Oefening& o) {
             return fout() << "Leningen " << int{o.Leningen[k]};
         }
         const int hulp = neemtTien ? naLenen + 10 : (rechts ? naLenen : CelLeeg);
-        if (o.HulpCijfers[k] != hulp) return fout() << "HulpCijfers " << o.HulpCijfers[k] << ", expected " << hulp;
+        if (o.HulpCijfers[k] != hulp)
+            return fout() << "HulpCijfers " << o.HulpCijfers[k] << ", expected " << hulp;
         if ((neemtTien ? naLenen + 10 : naLenen) - aftrekkerCijfer != verwacht) {
             return fout() << "the column does not subtract to its difference digit";
         }
@@ -141,17 +152,20 @@ AssertionResult ControleerKolommen(const Oefening& o) {
 }  // namespace
 
 AssertionResult IsGeldigeOefening(const Oefening& o) {
-    if (auto r = ControleerWaarden(o); !r) return r;
-    if (auto r = ControleerKomma(o); !r) return r;
+    if (auto r = ControleerWaarden(o); !r)
+        return r;
+    if (auto r = ControleerKomma(o); !r)
+        return r;
     return ControleerKolommen(o);
 }
 
 AssertionResult IsZonderLenen(const Oefening& o) {
-    if (o.MetKomma) return AssertionFailure() << "simple exercise with decimals: '" << o.AftrektalTekst << "'";
+    if (o.MetKomma)
+        return AssertionFailure() << "simple exercise with decimals: '" << o.AftrektalTekst << "'";
     for (int k = 1; k <= AantalKolommen; ++k) {
         if (o.Leningen[k] != 0 || o.HulpCijfers[k] != CelLeeg) {
-            return AssertionFailure() << "'" << o.AftrektalTekst << "' - '" << o.AftrekkerTekst << "' borrows in column "
-                                      << k;
+            return AssertionFailure() << "'" << o.AftrektalTekst << "' - '" << o.AftrekkerTekst
+                                      << "' borrows in column " << k;
         }
     }
     return AssertionSuccess();

@@ -4,9 +4,9 @@
 // seeded once and ignores the reseeding of every generation. The window
 // tests use the first as well.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <algorithm>
 #include <initializer_list>
 #include <optional>
 #include <stdexcept>
@@ -38,7 +38,8 @@ public:
     uint32_t Onder(uint32_t n) override {
         volgorde += 'O';
         gevraagd.push_back(n);
-        if (volgende_ >= script_.size() && rest_) return rest_->Onder(n);
+        if (volgende_ >= script_.size() && rest_)
+            return rest_->Onder(n);
         if (volgende_ >= script_.size()) {
             throw std::logic_error("draw " + std::to_string(volgende_ + 1) + " below " + std::to_string(n) +
                                    " is past the end of the script");
@@ -75,7 +76,8 @@ public:
     void Zaai() override { deze_ = 0; }
 
     uint32_t Onder(uint32_t n) override {
-        if (++deze_ > max_) throw std::runtime_error("generation does not end");
+        if (++deze_ > max_)
+            throw std::runtime_error("generation does not end");
         return bron_.Onder(n);
     }
 

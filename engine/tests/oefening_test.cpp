@@ -27,7 +27,8 @@ TEST(GetalTekst, ShortestFormWithDecimalComma) {
         {9999989999, "999998,9999"},
         {std::numeric_limits<int64_t>::max(), "922337203685477,5807"},
     };
-    for (const auto& g : gevallen) EXPECT_EQ(GetalTekst(g.waarde), g.tekst) << g.waarde;
+    for (const auto& g : gevallen)
+        EXPECT_EQ(GetalTekst(g.waarde), g.tekst) << g.waarde;
 }
 
 TEST(GetalTekst, ReadsBackToTheSameValue) {

@@ -12,7 +12,8 @@ namespace {
 
 std::vector<uint32_t> Reeks(KlokToeval& toeval, uint32_t n, int aantal) {
     std::vector<uint32_t> uit;
-    for (int i = 0; i < aantal; ++i) uit.push_back(toeval.Onder(n));
+    for (int i = 0; i < aantal; ++i)
+        uit.push_back(toeval.Onder(n));
     return uit;
 }
 
@@ -20,7 +21,8 @@ TEST(KlokToeval, StaysBelowN) {
     KlokToeval toeval;
     toeval.ZaaiMet(1);
     for (uint32_t n : {1U, 2U, 3U, 7U, 10U, 999999U, 0x80000001U, 0xFFFFFFFFU}) {
-        for (int i = 0; i < 2000; ++i) ASSERT_LT(toeval.Onder(n), n) << n;
+        for (int i = 0; i < 2000; ++i)
+            ASSERT_LT(toeval.Onder(n), n) << n;
     }
 }
 
@@ -52,7 +54,8 @@ TEST(KlokToeval, EveryValueEquallyLikely) {
     toeval.ZaaiMet(2024);
     std::array<int, 10> telling{};
     const int aantal = 100000;
-    for (int i = 0; i < aantal; ++i) ++telling[toeval.Onder(10)];
+    for (int i = 0; i < aantal; ++i)
+        ++telling[toeval.Onder(10)];
     for (int t : telling) {
         EXPECT_GT(t, 9500);
         EXPECT_LT(t, 10500);

@@ -32,15 +32,16 @@ struct Bereik {
 // itself below 3), the whole part of the subtrahend from 1 to min(max, a);
 // every such pair is drawn.
 TEST(TrekOefeningBereik, NormalModeReachesEveryWholePartPair) {
-    const Bereik bereiken[] = {{12, 5, 0}, {12, 5, 3}, {3, 3, 0}, {3, 1, 2}, {2, 2, 4}, {2, 1, 0},
-                               {1, 1, 4},  {10, 10, 1}, {100, 10, 0}, {40, 40, 4}};
+    const Bereik bereiken[] = {{12, 5, 0}, {12, 5, 3}, {3, 3, 0},   {3, 1, 2},    {2, 2, 4},
+                               {2, 1, 0},  {1, 1, 4},  {10, 10, 1}, {100, 10, 0}, {40, 40, 4}};
     GezaaideBron bron(11);
     for (const Bereik& b : bereiken) {
         std::set<std::pair<int64_t, int64_t>> verwacht;
         const int32_t laagste = b.maxAftrektal >= 3 ? 2 : b.maxAftrektal;
         const int32_t hoogste = b.maxAftrektal >= 3 ? b.maxAftrektal - 1 : b.maxAftrektal;
         for (int32_t a = laagste; a <= hoogste; ++a) {
-            for (int32_t s = 1; s <= std::min(b.maxAftrekker, a); ++s) verwacht.insert({a, s});
+            for (int32_t s = 1; s <= std::min(b.maxAftrekker, a); ++s)
+                verwacht.insert({a, s});
         }
         std::set<std::pair<int64_t, int64_t>> gezien;
         std::set<int32_t> decimalen;
@@ -56,7 +57,8 @@ TEST(TrekOefeningBereik, NormalModeReachesEveryWholePartPair) {
 
         // 0 for no decimals; with whole part 1 there are never any.
         std::set<int32_t> verwachtDecimalen{0};
-        for (int32_t d = 1; d <= b.maxDecimalen && b.maxAftrektal >= 2; ++d) verwachtDecimalen.insert(d);
+        for (int32_t d = 1; d <= b.maxDecimalen && b.maxAftrektal >= 2; ++d)
+            verwachtDecimalen.insert(d);
         EXPECT_EQ(decimalen, verwachtDecimalen) << b.maxAftrektal << " / " << b.maxDecimalen;
     }
 }
@@ -109,10 +111,10 @@ TEST(TrekOefeningBereik, EndsAndHoldsTheInvariantsForEverySmallMaximum) {
                     for (int i = 0; i < 15; ++i) {
                         TrekOefening(o, maxAftrektal, maxAftrekker, maxDecimalen, eenvoudig, bron);
                         ASSERT_TRUE(IsGeldigeOefening(o)) << maxAftrektal << " / " << maxAftrekker << " / "
-                                                           << maxDecimalen << (eenvoudig ? " simple" : "");
+                                                          << maxDecimalen << (eenvoudig ? " simple" : "");
                         if (eenvoudig) {
-                    ASSERT_TRUE(IsZonderLenen(o));
-                }
+                            ASSERT_TRUE(IsZonderLenen(o));
+                        }
                     }
                 }
             }

@@ -26,12 +26,15 @@ PerKolom<T> VanRechts(std::initializer_list<T> rechtsNaarLinks, T rest) {
     PerKolom<T> tabel;
     tabel.w.fill(rest);
     int k = AantalKolommen;
-    for (T w : rechtsNaarLinks) tabel[k--] = w;
+    for (T w : rechtsNaarLinks)
+        tabel[k--] = w;
     return tabel;
 }
 
 PerKolom<int32_t> Codes(std::initializer_list<int32_t> rechtsNaarLinks) { return VanRechts(rechtsNaarLinks, CelLeeg); }
-PerKolom<uint8_t> Leen(std::initializer_list<uint8_t> rechtsNaarLinks) { return VanRechts<uint8_t>(rechtsNaarLinks, 0); }
+PerKolom<uint8_t> Leen(std::initializer_list<uint8_t> rechtsNaarLinks) {
+    return VanRechts<uint8_t>(rechtsNaarLinks, 0);
+}
 
 struct Trekking {
     Oefening oefening;
@@ -40,8 +43,8 @@ struct Trekking {
 
 // Draws one exercise from the script and checks that the generation seeded
 // once, before its first draw, and used up the script exactly.
-Trekking Trek(std::initializer_list<uint32_t> script, int32_t maxAftrektal, int32_t maxAftrekker,
-              int32_t maxDecimalen, bool eenvoudig, Oefening oefening = {}) {
+Trekking Trek(std::initializer_list<uint32_t> script, int32_t maxAftrektal, int32_t maxAftrekker, int32_t maxDecimalen,
+              bool eenvoudig, Oefening oefening = {}) {
     ScriptBron bron(script);
     TrekOefening(oefening, maxAftrektal, maxAftrekker, maxDecimalen, eenvoudig, bron);
     EXPECT_TRUE(bron.Opgebruikt()) << "not every scripted draw was used";
@@ -117,7 +120,8 @@ TEST(TrekOefeningVoorbeeld, LargestMinuendFillsEveryColumn) {
     EXPECT_EQ(o.VerschilTekst, "876542,8765");
     EXPECT_EQ(o.AftrektalWaarde, 9999989999);
     EXPECT_EQ(o.AantalDecimalen, 4);
-    for (int k = 1; k <= AantalKolommen; ++k) EXPECT_NE(o.AftrektalCijfers[k], CelLeeg) << k;
+    for (int k = 1; k <= AantalKolommen; ++k)
+        EXPECT_NE(o.AftrektalCijfers[k], CelLeeg) << k;
 }
 
 TEST(TrekOefeningVoorbeeld, TrailingZeroDecimalIsKept) {

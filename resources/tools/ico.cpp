@@ -22,7 +22,8 @@ void ZetMasker(QByteArray& uit, int breedte, int hoogte, Gemaskerd gemaskerd) {
     for (int y = hoogte - 1; y >= 0; --y) {
         QByteArray rij(lengte, '\0');
         for (int x = 0; x < breedte; ++x)
-            if (gemaskerd(x, y)) rij[x / 8] = char(uchar(rij[x / 8]) | (0x80 >> (x % 8)));
+            if (gemaskerd(x, y))
+                rij[x / 8] = char(uchar(rij[x / 8]) | (0x80 >> (x % 8)));
         uit.append(rij);
     }
 }
@@ -49,8 +50,10 @@ QByteArray Dib(const QImage& beeld) {
 
     if (acht) {
         const QList<QRgb> palet = beeld.colorTable();
-        if (palet.size() != 256) throw std::invalid_argument("an 8-bit icon image needs 256 colours");
-        for (QRgb k : palet) Zet8(uit, qBlue(k)), Zet8(uit, qGreen(k)), Zet8(uit, qRed(k)), Zet8(uit, 0);
+        if (palet.size() != 256)
+            throw std::invalid_argument("an 8-bit icon image needs 256 colours");
+        for (QRgb k : palet)
+            Zet8(uit, qBlue(k)), Zet8(uit, qGreen(k)), Zet8(uit, qRed(k)), Zet8(uit, 0);
         for (int y = h - 1; y >= 0; --y) {
             QByteArray rij(reinterpret_cast<const char*>(beeld.constScanLine(y)), w);
             rij.resize(RijLengte(w, 8), '\0');
@@ -74,7 +77,8 @@ QByteArray Dib(const QImage& beeld) {
 QByteArray IcoBestand(const QList<QImage>& beelden) {
     QList<QByteArray> dibs;
     for (const QImage& b : beelden) {
-        if (b.isNull() || b.width() > 256 || b.height() > 256) throw std::invalid_argument("icon image size");
+        if (b.isNull() || b.width() > 256 || b.height() > 256)
+            throw std::invalid_argument("icon image size");
         dibs.append(Dib(b));
     }
 
@@ -95,7 +99,8 @@ QByteArray IcoBestand(const QList<QImage>& beelden) {
         Zet32(uit, plaats);
         plaats += quint32(dibs[i].size());
     }
-    for (const QByteArray& d : dibs) uit.append(d);
+    for (const QByteArray& d : dibs)
+        uit.append(d);
     return uit;
 }
 

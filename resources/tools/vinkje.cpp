@@ -35,7 +35,8 @@ double AfstandTotLijn(Punt p, Punt a, Punt b) {
 
 // (cx, cy) is the centre of a pixel, in glyph pixels.
 bool InVinkje(double cx, double cy) {
-    if (cx < 0 || cy < 0 || cx >= VinkjeMaat || cy >= VinkjeMaat) return false;
+    if (cx < 0 || cy < 0 || cx >= VinkjeMaat || cy >= VinkjeMaat)
+        return false;
     const Punt midden{cx, cy};
     return std::min(AfstandTotLijn(midden, Begin, Hoek), AfstandTotLijn(midden, Hoek, Eind)) <= Dikte / 2;
 }
@@ -43,16 +44,20 @@ bool InVinkje(double cx, double cy) {
 // Green, lit along its upper edges, with a navy shadow one glyph pixel down
 // and to the right.
 QRgb Normaal(double cx, double cy) {
-    if (InVinkje(cx, cy)) return InVinkje(cx, cy - 1) ? Groen : LichtGroen;
-    if (InVinkje(cx - 1, cy - 1)) return Schaduw;
+    if (InVinkje(cx, cy))
+        return InVinkje(cx, cy - 1) ? Groen : LichtGroen;
+    if (InVinkje(cx - 1, cy - 1))
+        return Schaduw;
     return VinkjeSleutel;
 }
 
 // The disabled look: the mark in grey, etched into the button face by a white
 // copy one glyph pixel down and to the right.
 QRgb Uitgeschakeld(double cx, double cy) {
-    if (InVinkje(cx, cy)) return Grijs;
-    if (InVinkje(cx - 1, cy - 1)) return Wit;
+    if (InVinkje(cx, cy))
+        return Grijs;
+    if (InVinkje(cx - 1, cy - 1))
+        return Wit;
     return VinkjeSleutel;
 }
 

@@ -23,18 +23,21 @@ QImage Lees(const QString& pad, int nummer = 0) {
     if (!lezer.jumpToImage(nummer) && nummer != 0)
         throw std::runtime_error("no image " + std::to_string(nummer) + " in " + pad.toStdString());
     QImage beeld = lezer.read();
-    if (beeld.isNull()) throw std::runtime_error("cannot read " + pad.toStdString() + ": " + lezer.errorString().toStdString());
+    if (beeld.isNull())
+        throw std::runtime_error("cannot read " + pad.toStdString() + ": " + lezer.errorString().toStdString());
     return beeld;
 }
 
 void Bewaar(const QImage& beeld, const QString& pad) {
-    if (!beeld.save(pad, "PNG")) throw std::runtime_error("cannot write " + pad.toStdString());
+    if (!beeld.save(pad, "PNG"))
+        throw std::runtime_error("cannot write " + pad.toStdString());
 }
 
 // The window's backgrounds behind the portrait: the settings group, the
 // information panel, a light title bar and a dark one.
 void IcoonVoorbeeld(const QString& ico, const QString& uit) {
-    const QList<QColor> achtergronden{QColor(0, 128, 128), QColor(0, 0, 255), QColor(255, 255, 255), QColor(40, 40, 40)};
+    const QList<QColor> achtergronden{QColor(0, 128, 128), QColor(0, 0, 255), QColor(255, 255, 255),
+                                      QColor(40, 40, 40)};
     constexpr int Factor = 5;
     const int rijHoogte = 48 * Factor + 2 * Rand;
     QImage blad(6 * (48 * Factor + Rand) + Rand + 120, int(achtergronden.size()) * rijHoogte, QImage::Format_RGB32);
@@ -92,7 +95,8 @@ void OkVoorbeeld(const QString& bmp, const QString& uit) {
 
 void SchrijfVoorbeelden(const QString& plaatjesMap, const QString& voorbeeldMap) {
     const QDir in(plaatjesMap), uit(voorbeeldMap);
-    if (!QDir().mkpath(voorbeeldMap)) throw std::runtime_error("cannot make " + voorbeeldMap.toStdString());
+    if (!QDir().mkpath(voorbeeldMap))
+        throw std::runtime_error("cannot make " + voorbeeldMap.toStdString());
     IcoonVoorbeeld(in.filePath("tallomat.ico"), uit.filePath("icoon.png"));
     Bewaar(Lees(in.filePath("stop.bmp")), uit.filePath("stop.png"));
     StopVoorbeeld(in.filePath("stop.bmp"), uit.filePath("stop-klein.png"));
