@@ -130,6 +130,26 @@ def typ(tekens):
         time.sleep(0.2)
 
 
+def controles(controleer, oordeel):
+    """Every way of checking says the verdict: Enter held, the press action,
+    a mouse button held on CONTROLEER."""
+    zin = r"^notification %s\.$" % oordeel
+    oor = Oor()
+    xdotool("keydown", "Return")
+    verwacht("Enter held: " + oordeel, zin, oor)
+    xdotool("keyup", "Return")
+
+    oor = Oor()
+    controleer.do_action(0)
+    verwacht("press action on CONTROLEER: " + oordeel, zin, oor)
+
+    oor = Oor()
+    xdotool("mousemove", *midden(controleer))
+    xdotool("mousedown", "1")
+    verwacht("mouse held on CONTROLEER: " + oordeel, zin, oor)
+    xdotool("mouseup", "1")
+
+
 def oefening(oor, wat):
     m = verwacht(wat + ": both numbers spoken", r"Nieuwe oefening: ([0-9,]+) min ([0-9,]+)\.", oor, 30)
     if not m:
@@ -151,17 +171,16 @@ def hoofd():
     print("      exercise %s - %s" % (aftrektal, aftrekker))
     antwoord = verschil(aftrektal, aftrekker)
 
-    # The units digit moves the focus into column 10, which says its column.
+    # Box 11 has the focus from the start and says its column; the units
+    # digit moves the focus on into column 10, which says its own.
+    verwacht("column 11 spoken with its box at start",
+             r"Aftrektal %s, aftrekker %s\." % (kolom(aftrektal, 11), kolom(aftrekker, 11)), oor)
     oor = Oor()
     typ(antwoord[0])
-    verwacht("column 10 spoken on entering its box",
-             r"Aftrektal %s, aftrekker %s\." % (kolom(aftrektal, 10), kolom(aftrekker, 10)), oor)
+    if len(aftrektal) > 1:
+        verwacht("column 10 spoken on entering its box",
+                 r"Aftrektal %s, aftrekker %s\." % (kolom(aftrektal, 10), kolom(aftrekker, 10)), oor)
     typ(antwoord[1:])
-
-    oor = Oor()
-    xdotool("keydown", "Return")
-    verwacht("Enter held: Goed", r"^notification Goed\.$", oor)
-    xdotool("keyup", "Return")
 
     app = toepassing()
     controleer = zoek(app, "push button", "CONTROLEER")
@@ -176,16 +195,7 @@ def hoofd():
         if not goed:
             fouten.append("key binding of " + knop.get_name())
 
-    oor = Oor()
-    controleer.do_action(0)
-    verwacht("press action on CONTROLEER: Goed", r"^notification Goed\.$", oor)
-
-    oor = Oor()
-    xdotool("mousemove", *midden(controleer))
-    xdotool("mousedown", "1")
-    verwacht("mouse held on CONTROLEER: Goed", r"^notification Goed\.$", oor)
-    xdotool("mouseup", "1")
-    time.sleep(0.5)
+    controles(controleer, "Goed")
 
     oor = Oor()
     xdotool("key", "ctrl+Return")
@@ -196,32 +206,30 @@ def hoofd():
     fout = verschil(aftrektal, aftrekker)
     fout = str((int(fout[0]) + 1) % 10) + fout[1:]
     typ(fout)
-    oor = Oor()
-    xdotool("keydown", "Return")
-    verwacht("Enter held, wrong answer: Fout", r"^notification Fout\.$", oor)
-    xdotool("keyup", "Return")
+    controles(controleer, "Fout")
 
-    oor = Oor()
-    controleer.do_action(0)
-    verwacht("press action, wrong answer: Fout", r"^notification Fout\.$", oor)
-
-    oor = Oor()
-    xdotool("mousemove", *midden(controleer))
-    xdotool("mousedown", "1")
-    verwacht("mouse held, wrong answer: Fout", r"^notification Fout\.$", oor)
-    xdotool("mouseup", "1")
-    time.sleep(0.5)
-
-    # A click into a settings field reads that field's own caption.
-    oor = Oor()
+    # A click into a settings field reads that field's own caption. Orca
+    # learns of a mouse button by polling; when it handles the press after
+    # the field has taken the focus, it takes the field as clicked into where
+    # it already was and says only its text. Another try then.
     veld = zoek(app, "text", "Maximum aftrekker")
-    xdotool("mousemove", *midden(veld))
-    xdotool("click", "1")
-    m = verwacht("click into Max. Aftrekker: its caption", r"Max\. Aftrekker :", oor)
-    if m and any("Cijfers na de komma" in zin for zin in oor.gezegd()):
-        print("FOUT  another field's caption was read: %r" % oor.gezegd())
-        fouten.append("caption of another field")
-    time.sleep(0.5)
+    vak = zoek(app, "text", "Verschil, kolom 11")
+    for poging in range(3):
+        oor = Oor()
+        xdotool("mousemove", *midden(veld))
+        xdotool("click", "1")
+        if oor.wacht(r"Max\. Aftrekker :", 5):
+            print("ok    click into Max. Aftrekker: its caption")
+            if any("Cijfers na de komma" in zin for zin in oor.gezegd()):
+                print("FOUT  another field's caption was read: %r" % oor.gezegd())
+                fouten.append("caption of another field")
+            break
+        print("      try %d: Orca said %r" % (poging + 1, oor.gezegd()))
+        xdotool("mousemove", *midden(vak))
+        xdotool("click", "1")
+    else:
+        print("FOUT  click into Max. Aftrekker: its caption")
+        fouten.append("caption of the field")
 
     with open(LOG, encoding="utf-8", errors="replace") as f:
         mislukt = [r for r in f if "Could not process" in r or "bad content sent to speak" in r]
