@@ -94,6 +94,24 @@ protected:
 
 }  // namespace
 
+namespace {
+
+// The form gives its fonts in points at 96 dots per inch, the only unit it
+// knows; the window's grid wants them in pixels whatever the screen's
+// resolution.
+void InPixels(QWidget* w) {
+    if (!w->testAttribute(Qt::WA_SetFont) || !(w->font().resolveMask() & QFont::SizeResolved))
+        return;
+    QFont f = w->font();
+    if (f.pointSize() <= 0)
+        return;
+    // round(points * 96 / 72), exact in integers: points * 4 / 3 is never a tie.
+    f.setPixelSize((f.pointSize() * 4 + 1) / 3);
+    w->setFont(f);
+}
+
+}  // namespace
+
 void PasBeschrijvingToe(QWidget* venster) {
     RegistreerLettertypen();
 
@@ -103,6 +121,7 @@ void PasBeschrijvingToe(QWidget* venster) {
     alle += venster->findChildren<QWidget*>();
 
     for (QWidget* w : alle) {
+        InPixels(w);
         if (w->property("uitschakelbaar").toBool()) {
             ZelfdeAlsUitgeschakeld(w);
             // A control without a palette of its own takes the container's.
