@@ -77,9 +77,9 @@ private slots:
         v.Typ("793");
         Druk(v, Qt::Key_Return);
         QCOMPARE(v.Achtergrond(11), Rood);
-        // Put the right answer in behind the pupil's back: a second check
-        // would turn the row green.
-        v.Vak(11)->setText(QStringLiteral("2"));
+        // Put the right answer in behind the pupil's back (297, typed from the
+        // right): a second check would turn the row green.
+        v.Vak(9)->setText(QStringLiteral("2"));
         for (int i = 0; i < 3; ++i) {
             Herhaal(v, QEvent::KeyRelease);
             QCOMPARE(v.Achtergrond(11), Rood);
@@ -87,6 +87,23 @@ private slots:
             QCOMPARE(v.Achtergrond(11), Rood);
         }
         QVERIFY(!v.form->HuidigAntwoordGoed());
+        LaatLos(v, Qt::Key_Return);
+        QCOMPARE(v.Achtergrond(11), Wit);
+    }
+
+    // A release that went to another window leaves Enter counted as held;
+    // the next press is a press all the same.
+    void enterNaEenVerlorenLoslatenControleertOpnieuw() {
+        Venster v;
+        Zet302Min5(v);
+        QVERIFY(v.Start());
+        v.Typ("793");
+        Druk(v, Qt::Key_Return);
+        QCOMPARE(v.Achtergrond(11), Rood);
+        v.Vak(9)->setText(QStringLiteral("2"));
+        Druk(v, Qt::Key_Return);
+        QCOMPARE(v.Achtergrond(11), Groen);
+        QVERIFY(v.form->HuidigAntwoordGoed());
         LaatLos(v, Qt::Key_Return);
         QCOMPARE(v.Achtergrond(11), Wit);
     }
