@@ -10,6 +10,7 @@
 
 #include "app/invoerfilter.h"
 #include "app/tform1.h"
+#include "entry/entertoets.h"
 
 namespace {
 
@@ -130,8 +131,7 @@ void TForm1::VerbindHulp() {
         if (e->type() != QEvent::KeyPress)
             return;
         const auto* toets = static_cast<const QKeyEvent*>(e);
-        const bool enter = toets->key() == Qt::Key_Return || toets->key() == Qt::Key_Enter;
-        if (enter && !toets->isAutoRepeat() && (toets->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier)
+        if (EnterToets(toets) == Enter::Gewoon && !toets->isAutoRepeat())
             static_cast<QPushButton*>(bron)->click();
     });
     for (QPushButton* knop : findChildren<QPushButton*>())

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Series and points, a new exercise on screen, the check and the next exercise.
 
+#include <QMouseEvent>
+#include <utility>
+
 #include "app/beschrijving.h"
 #include "app/invoerfilter.h"
 #include "app/kleuren.h"
@@ -8,9 +11,6 @@
 #include "app/tform1.h"
 #include "engine/controle.h"
 #include "entry/antwoordvak.h"
-
-#include <QMouseEvent>
-#include <utility>
 #include "entry/voorleesregels.h"
 
 void TForm1::ToonPunten() {

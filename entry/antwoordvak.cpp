@@ -6,6 +6,8 @@
 #include <QKeyEvent>
 #include <QTimer>
 
+#include "entry/entertoets.h"
+
 AntwoordVak::AntwoordVak(QWidget* parent) : QLineEdit(parent) {
     // A screen reader follows the box until another control takes the focus,
     // also when the box loses it by being hidden. Qt tells it of the new focus
@@ -88,21 +90,6 @@ void AntwoordVak::focusOutEvent(QFocusEvent* e) {
     if (start >= 0 && !hasSelectedText())
         setSelection(start, lengte);
 }
-
-namespace {
-
-// Enter on either keyboard, with no modifier but Ctrl.
-enum class Enter { Geen, Gewoon, MetCtrl };
-Enter EnterToets(const QKeyEvent* e) {
-    if (e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter)
-        return Enter::Geen;
-    const Qt::KeyboardModifiers anders = e->modifiers() & ~Qt::KeypadModifier;
-    if (anders == Qt::NoModifier)
-        return Enter::Gewoon;
-    return anders == Qt::ControlModifier ? Enter::MetCtrl : Enter::Geen;
-}
-
-}  // namespace
 
 void AntwoordVak::keyPressEvent(QKeyEvent* e) {
     emit toetsNeer(e->key());

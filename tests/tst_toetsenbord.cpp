@@ -27,6 +27,20 @@ void Herhaal(Venster& v, QEvent::Type soort) {
     QApplication::sendEvent(v.Focus(), &e);
 }
 
+// 397 checked with Enter held down (red), then the right answer 297 put in
+// behind the pupil's back: a second check would turn the row green.
+bool FoutGecontroleerdDanGoed(Venster& v) {
+    Zet302Min5(v);
+    if (!v.Start())
+        return false;
+    v.Typ("793");
+    Druk(v, Qt::Key_Return);
+    if (v.Achtergrond(11) != Rood)
+        return false;
+    v.Vak(9)->setText(QStringLiteral("2"));
+    return true;
+}
+
 }  // namespace
 
 class TstToetsenbord : public QObject {
@@ -72,14 +86,7 @@ private slots:
     // A held key repeats: the repeats neither check again nor end the check.
     void herhaaldeEnterControleertNietOpnieuw() {
         Venster v;
-        Zet302Min5(v);
-        QVERIFY(v.Start());
-        v.Typ("793");
-        Druk(v, Qt::Key_Return);
-        QCOMPARE(v.Achtergrond(11), Rood);
-        // Put the right answer in behind the pupil's back (297, typed from the
-        // right): a second check would turn the row green.
-        v.Vak(9)->setText(QStringLiteral("2"));
+        QVERIFY(FoutGecontroleerdDanGoed(v));
         for (int i = 0; i < 3; ++i) {
             Herhaal(v, QEvent::KeyRelease);
             QCOMPARE(v.Achtergrond(11), Rood);
@@ -95,12 +102,7 @@ private slots:
     // the next press is a press all the same.
     void enterNaEenVerlorenLoslatenControleertOpnieuw() {
         Venster v;
-        Zet302Min5(v);
-        QVERIFY(v.Start());
-        v.Typ("793");
-        Druk(v, Qt::Key_Return);
-        QCOMPARE(v.Achtergrond(11), Rood);
-        v.Vak(9)->setText(QStringLiteral("2"));
+        QVERIFY(FoutGecontroleerdDanGoed(v));
         Druk(v, Qt::Key_Return);
         QCOMPARE(v.Achtergrond(11), Groen);
         QVERIFY(v.form->HuidigAntwoordGoed());
