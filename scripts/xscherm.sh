@@ -3,6 +3,12 @@
 # program. Sets DISPLAY; everything started with `achtergrond` is ended, last
 # first, when the script exits.
 xscherm_werk=$(mktemp -d)
+# A defined session bus for everything started here: none. Without one,
+# libdbus would try to autolaunch a bus with dbus-launch, which a fresh
+# machine does not have, and leaks on the way (LeakSanitizer fails the
+# sanitizer build). A test that needs a bus starts its own with
+# dbus-run-session, which sets this variable again for what it runs.
+export DBUS_SESSION_BUS_ADDRESS=disabled:
 xscherm_pids=()
 xscherm_opruimen() {
   local i
