@@ -107,7 +107,7 @@ private:
     void VeldGebeurtenis(const Instellingsveld& v, QEvent* e);
     void VeldEnter(const Instellingsveld& v);
     void VeldClick(const Instellingsveld& v);
-    void VeldKeyPress(const Instellingsveld& v, QChar teken);
+    void VeldKeyPress(const Instellingsveld& v);  // the Enter key only
     void VeldExit(const Instellingsveld& v);
     void EenvoudigClick();
     // Reads a settings text as a whole number; on failure shows the one
