@@ -98,21 +98,25 @@ eerste_beeld() {
 # Pixel for pixel, but for the exercise, which each start draws anew: the
 # two numbers, the answer boxes under them and the text cursor in Tot11.
 masker=(-fill black -draw 'rectangle 278,245 547,404')
+# And what another release's Qt draws otherwise by itself, named: Qt 6.8's
+# Fusion style (Debian 13) puts the settings group box's frame line one
+# pixel higher than Qt 6.4's, rows 27 to 30 between the widgets on it.
+declare -A eigen_tekening=([trixie]='rectangle 25,27 901,30')
 # The session a desktop gives a launcher: no platform chosen, a home, a
-# runtime directory.
-sessie=(env -i PATH=/usr/local/bin:/usr/bin:/bin HOME=/root DISPLAY="$DISPLAY" XDG_RUNTIME_DIR=/tmp/sessie)
+# runtime directory, a UTF-8 locale (with none, Qt 6.8 says it switched to
+# C.UTF-8 itself).
+sessie=(env -i PATH=/usr/local/bin:/usr/bin:/bin HOME=/root LANG=C.UTF-8 DISPLAY="$DISPLAY" XDG_RUNTIME_DIR=/tmp/sessie)
 
 echo "=== the build tree's first frame"
 # The build tree's program first, in a session of its own on this machine.
 mkdir -m 700 "$werk/thuis" "$werk/sessie"
-env -i PATH=/usr/bin:/bin HOME="$werk/thuis" DISPLAY="$DISPLAY" XDG_RUNTIME_DIR="$werk/sessie" \
+env -i PATH=/usr/bin:/bin HOME="$werk/thuis" LANG=C.UTF-8 DISPLAY="$DISPLAY" XDG_RUNTIME_DIR="$werk/sessie" \
   build/release/app/tallomat >"$werk/bouwboom.log" 2>&1 &
 achtergrond
 pid=$!
 venster=$(venster_op_scherm "$pid") || { echo "the build tree's program showed no window"; cat "$werk/bouwboom.log"; exit 1; }
 eerste_beeld "$venster" "$werk/bouwboom.png"
 kill "$pid"; wait "$pid" 2>/dev/null || true
-"$convert" "$werk/bouwboom.png" "${masker[@]}" "$werk/bouwboom.masker.png"
 
 # The root of the release being tried; it goes, whatever happens (mmdebstrap
 # has unmounted what it mounted, bubblewrap's mounts end with it).
@@ -165,7 +169,10 @@ proef_in() {
   if [ -s "$werk/programma.log" ]; then echo "the installed program printed:"; cat "$werk/programma.log"; exit 1; fi
   echo "nothing printed"
 
-  "$convert" "$werk/wortel.png" "${masker[@]}" "$werk/wortel.masker.png"
+  local -a maskers=("${masker[@]}")
+  [ -z "${eigen_tekening[$release]:-}" ] || maskers+=(-draw "${eigen_tekening[$release]}")
+  "$convert" "$werk/bouwboom.png" "${maskers[@]}" "$werk/bouwboom.masker.png"
+  "$convert" "$werk/wortel.png" "${maskers[@]}" "$werk/wortel.masker.png"
   verschil=$(compare -metric AE "$werk/bouwboom.masker.png" "$werk/wortel.masker.png" null: 2>&1) || true
   if [ "$verschil" != 0 ]; then
     cp "$werk/bouwboom.png" build/release/eerste-beeld-bouwboom.png
