@@ -100,8 +100,8 @@ eerste_beeld() {
 masker=(-fill black -draw 'rectangle 278,245 547,404')
 # And what another release's Qt draws otherwise by itself, named: Qt 6.8's
 # Fusion style (Debian 13) puts the settings group box's frame line one
-# pixel higher than Qt 6.4's, rows 27 to 30 between the widgets on it.
-declare -A eigen_tekening=([trixie]='rectangle 25,27 901,30')
+# pixel higher than Qt 6.4's, rows 27 to 32 between the widgets on it.
+declare -A eigen_tekening=([trixie]='rectangle 25,27 901,32')
 # The session a desktop gives a launcher: no platform chosen, a home, a
 # runtime directory, a UTF-8 locale (with none, Qt 6.8 says it switched to
 # C.UTF-8 itself).
