@@ -99,8 +99,8 @@ eerste_beeld() {
 # two numbers, the answer boxes under them and the text cursor in Tot11.
 masker=(-fill black -draw 'rectangle 278,245 547,404')
 # And what another release's Qt draws otherwise by itself, named: Qt 6.8's
-# Fusion style (Debian 13) puts the settings group box's frame line one
-# pixel higher than Qt 6.4's, rows 27 to 32 between the widgets on it.
+# Fusion style (Debian 13) puts the settings group box's frame one pixel
+# higher than Qt 6.4's: its top line and corners, rows 27 to 32.
 declare -A eigen_tekening=([trixie]='rectangle 25,27 901,32')
 # The session a desktop gives a launcher: no platform chosen, a home, a
 # runtime directory, a UTF-8 locale (with none, Qt 6.8 says it switched to
@@ -180,7 +180,7 @@ proef_in() {
     echo "first frames differ in $verschil pixels (build/release/eerste-beeld-*.png)"
     exit 1
   fi
-  echo "first frame equals the build tree's, pixel for pixel"
+  echo "first frame equals the build tree's, pixel for pixel${eigen_tekening[$release]:+ but for Qt's own group box frame}"
   kill "$pid"; wait "$pid" 2>/dev/null || true
 }
 
