@@ -180,7 +180,7 @@ proef_in() {
     echo "first frames differ in $verschil pixels (build/release/eerste-beeld-*.png)"
     exit 1
   fi
-  echo "first frame equals the build tree's, pixel for pixel${eigen_tekening[$release]:+ but for Qt's own group box frame}"
+  echo "first frame equals the build tree's, pixel for pixel${eigen_tekening[$release]:+ but for the group box frame named above}"
   kill "$pid"; wait "$pid" 2>/dev/null || true
 }
 
