@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up, builds and runs every test: first the normal build and its Debian
-# package (built, checked, and tried in a throwaway minimal Debian root, not
-# installed here), then the sanitizer build.
+# package (built, checked, and tried in throwaway minimal Debian 12 and 13
+# roots, not installed here; the Debian 13 root then builds the project and
+# runs its tests without a display), then the sanitizer build.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh
@@ -14,6 +15,6 @@ for preset in release sanitize; do
   ctest --preset "$preset"
   if [ "$preset" = release ]; then
     echo "=== package ==="
-    scripts/pakket.sh
+    scripts/pakket.sh --build
   fi
 done

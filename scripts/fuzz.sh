@@ -28,7 +28,7 @@ for t in "${targets[@]}"; do
 done
 
 build=build/fuzz
-CC=clang-14 CXX=clang++-14 cmake -S . -B "$build" -G Ninja \
+CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja \
   -DTALLOMAT_FUZZ=ON -DTALLOMAT_WINDOW=OFF -DTALLOMAT_BENCHMARKS=OFF >/dev/null
 cmake --build "$build" -j2 --target "${targets[@]}"
 

@@ -4,21 +4,35 @@
 # Skips apt-get entirely when everything is already there.
 set -euo pipefail
 
-packages=(
+# Names that Debian 12 and 13 both have, so that a fresh machine of either
+# release sets up. What building and the tests without a display need comes
+# first: scripts/pakket.sh builds in a Debian 13 root with that part alone.
+bouwen=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libgl-dev libfontconfig-dev libx11-dev
   libxext-dev
   libgtest-dev libbenchmark-dev
+  # clang's FuzzedDataProvider.h, which the fuzz corpus tests read their input with
+  libclang-rt-dev
   qt6-translations-l10n
   fonts-liberation2 fonts-dejavu-core
+)
+packages=(
+  "${bouwen[@]}"
   xvfb xauth hyperfine time
   metacity xdotool x11-utils x11-apps imagemagick
   mutter xwayland dbus-daemon qt6-wayland
   file man-db lintian desktop-file-utils appstream
   mmdebstrap bubblewrap
   orca speech-dispatcher-espeak-ng libao4 at-spi2-core python3-gi gir1.2-atspi-2.0
-  clang-14 libclang-rt-14-dev
+  clang
 )
+# --list [build]: prints the names (all, or the building part), one a line,
+# and installs nothing.
+if [ "${1:-}" = --list ]; then
+  if [ "${2:-}" = build ]; then printf '%s\n' "${bouwen[@]}"; else printf '%s\n' "${packages[@]}"; fi
+  exit 0
+fi
 
 # A package whose triggers have not run yet (another apt still busy, or one
 # that stopped before them) is unpacked and configured: it is there.

@@ -71,7 +71,13 @@ TEST(KlokTekst, RestAlsTijdstipInHeleSeconden) {
 
 TEST(KlokTekst, VolgtDeLangeTijdnotatieVanDeGebruiker) {
     EXPECT_EQ(KlokTekst(59'000, QLocale::c()), "00:00:59");
-    EXPECT_EQ(KlokTekst(3'723'000, QLocale(QLocale::English, QLocale::UnitedStates)), "1:02:03 AM");
+    // The space before AM is the locale data's own: a plain one in Qt 6.4's,
+    // a narrow no-break space (U+202F) in newer data such as Qt 6.8's. Which
+    // one this Qt has shows in its short format, which the clock does not use.
+    const QLocale vs(QLocale::English, QLocale::UnitedStates);
+    const QString kort = vs.toString(QTime(1, 2), QLocale::ShortFormat);
+    ASSERT_TRUE(kort == QStringLiteral("1:02 AM") || kort == QStringLiteral("1:02\u202FAM")) << kort.toStdString();
+    EXPECT_EQ(KlokTekst(3'723'000, vs).toStdString(), (QStringLiteral("1:02:03") + kort.sliced(4)).toStdString());
     EXPECT_EQ(KlokTekst(3'723'000, QLocale(QLocale::Finnish, QLocale::Finland)), "1.02.03");
     EXPECT_EQ(KlokTekst(3'723'000, QLocale(QLocale::French, QLocale::Canada)), "01 h 02 min 03 s");
 }
