@@ -53,12 +53,7 @@ if [ "$bouw_rc" -ne 0 ]; then tail -n 40 "$log"; echo "the build failed in the r
 if grep -i -B2 -A6 'warning' "$log"; then echo "the build in the root warns"; exit 1; fi
 echo "built without a warning in $((SECONDS - begin)) s"
 begin=$SECONDS
-# Every test that needs a display, a desktop or a screen reader runs through
-# a script of its own (tests/*.sh, scripts/*.sh); all the others run on the
-# offscreen platform or without a window, and those are run here.
-met_script=$(in_bouw ctest --preset release --show-only=json-v1 | python3 -c '
-import json, re, sys
-namen = [t["name"] for t in json.load(sys.stdin)["tests"] if t.get("command", [""])[0].endswith(".sh")]
-print("^(" + "|".join(re.escape(n) for n in namen) + ")$" if namen else "^$")')
-in_bouw ctest --preset release -E "$met_script"
+# The tests that need no display, window manager, screen reader or package
+# root: the engine, the rules and the window on the offscreen platform.
+in_bouw ctest --preset release -L unit --no-tests=error
 echo "tests run in $((SECONDS - begin)) s"
