@@ -134,6 +134,23 @@ private:
     void Image4Click();
     void ZetHulp(const QString& tekst);
 
+    // The keyboard route beside the mouse and what is said beside what is
+    // shown: F6 and Shift+F6 through the controls in reading order, Enter
+    // and Space on the pictures and the clear button, F1, Ctrl+T, and the
+    // texts a pupil who cannot see the window hears.
+    void VerbindToetsenroute();
+    QList<QWidget*> Leesvolgorde() const;
+    void NaarVolgendeInLeesvolgorde(bool vooruit);
+    void HulpVanFocus();
+    void ZegResterendeTijd();
+    void ZegWeigering(const Instellingsveld& v, const QString& getypt, const QString& bewaard,
+                      const tallomat::Afloop& afloop);
+    void ZegSchakelaar(const QCheckBox* schakelaar);
+    void ZegInfo();
+    void HerstelFocusNaInfo();
+    QPointer<QWidget> focusVoorInfo_;  // where the focus was when the information panel opened
+    qint64 gemeldeRest_ = 0;           // the time left at the last tick, for what a tick says
+
     Ui::TForm1 ui;
     Aankondiging* aankondiging_ = nullptr;
     QTimer kortOordeel_;           // ends a check that no held button or key ends

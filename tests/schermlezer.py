@@ -150,6 +150,125 @@ def controles(controleer, oordeel):
     xdotool("mouseup", "1")
 
 
+def toets(knop, beschrijving, patroon, seconden=15):
+    """Presses a key and waits for what Orca says to it."""
+    oor = Oor()
+    xdotool("key", knop)
+    return verwacht(beschrijving, patroon, oor, seconden)
+
+
+def ga_naar(patroon, wat, hoogstens=16):
+    """F6 until Orca names the control; the route is a ring."""
+    for _ in range(hoogstens):
+        oor = Oor()
+        xdotool("key", "F6")
+        if oor.wacht(patroon, 5):
+            return True
+    print("FOUT  F6 never reached " + wat)
+    fouten.append("F6 to " + wat)
+    return False
+
+
+# F6 from the answer row, in reading order: the settings group line by line,
+# the status row, the row, then what stands under it. VOLGENDE OEFENING is
+# hidden after a settings field was entered, START while no minutes are set.
+ROUTE = [
+    ("the clear button", r"Verschil wissen"),
+    ("CONTROLEER", r"CONTROLEER"),
+    ("Max. Aftrektal", r"Max\. Aftrektal|Maximum aftrektal"),
+    ("Eenvoudig", r"Eenvoudig"),
+    ("the portrait", r"Info over het programma"),
+    ("Max. Aftrekker", r"Max\. Aftrekker|Maximum aftrekker"),
+    ("Hulpjes", r"Hulpjes"),
+    ("Timer (minuten)", r"Timer \(minuten\)"),
+    ("Cijfers na de komma", r"Cijfers na de komma"),
+    ("the stop picture", r"Stoppen"),
+    ("the answer row", r"Verschil, kolom"),
+]
+
+
+def toetsenroute(app, vak):
+    """The whole window by keyboard: the F6 route, a refused setting, a
+    check box, the information panel, help, and the column of an exercise
+    that comes while the focus stays in box 11."""
+    oor = Oor()
+    xdotool("mousemove", *midden(vak))
+    xdotool("click", "1")
+    stil()
+    for wat, patroon in ROUTE:
+        toets("F6", "F6 to " + wat, patroon)
+    toets("shift+F6", "Shift+F6 back to the stop picture", r"Stoppen")
+    toets("F1", "F1 on the stop picture: its help", r"^notification Het programma beëindigen\.$")
+
+    for naam in ("Info over het programma", "Stoppen"):
+        plaatje = zoek(app, "push button", naam)
+        goed = plaatje is not None and plaatje.get_action_name(0) == "Press"
+        print(("ok    " if goed else "FOUT  ") + "picture %r is a button with a press action" % naam)
+        if not goed:
+            fouten.append("picture %s as a button" % naam)
+
+    if ga_naar(r"Max\. Aftrekker|Maximum aftrekker", "Max. Aftrekker"):
+        typ("xy")
+        toets("Return", "refused setting said",
+              r"Max\. Aftrekker: xy is geen geheel getal; het blijft 10\.")
+    if ga_naar(r"Hulpjes", "Hulpjes"):
+        toets("space", "Space ticks Hulpjes", r"Hulpjes aan\.")
+    if ga_naar(r"Info over het programma", "the portrait"):
+        toets("Return", "Enter on the portrait reads the panel", r"^notification Informatie\. Tallomat v\.1\.1\.")
+        if ga_naar(r"\bOK\b", "OK"):
+            toets("Return", "OK closes the panel, the focus back on the portrait", r"Info over het programma")
+
+    # One-digit minuends: box 11 keeps the focus from one exercise to the next.
+    if ga_naar(r"Max\. Aftrektal|Maximum aftrektal", "Max. Aftrektal"):
+        typ("9")
+        oor = Oor()
+        xdotool("key", "Return")
+        aftrektal, aftrekker = oefening(oor, "maximum minuend 9")
+        typ(verschil(aftrektal, aftrekker))
+        toets("Return", "checked in box 11", r"^notification Goed\.$")
+        oor = Oor()
+        xdotool("key", "ctrl+Return")
+        aftrektal, aftrekker = oefening(oor, "next exercise, box 11 kept")
+        toets("KP_Enter", "where am I: the new exercise's column",
+              r"Aftrektal %s, aftrekker %s" % (kolom(aftrektal, 11), kolom(aftrekker, 11)))
+
+        # Enter held long enough to repeat is one check, said once.
+        typ(verschil(aftrektal, aftrekker))
+        oor = Oor()
+        xdotool("keydown", "Return")
+        time.sleep(1.5)  # holding the key is what is tested
+        xdotool("keyup", "Return")
+        stil()
+        keer = sum(1 for zin in oor.gezegd() if re.search(r"^notification Goed\.$", zin))
+        print(("ok    " if keer == 1 else "FOUT  ") + "Enter held 1.5 s: Goed said %d time(s)" % keer)
+        if keer != 1:
+            fouten.append("verdict said %d times" % keer)
+
+
+def sessie():
+    """A one-minute session from the keyboard: minutes, START, the time
+    left, the last ten seconds, the results, RESET."""
+    if not ga_naar(r"Timer \(minuten\)", "Timer (minuten)"):
+        return
+    typ("1")
+    oor = Oor()
+    xdotool("key", "F6")
+    oefening(oor, "minutes field left with 1")
+    if not ga_naar(r"START", "START"):
+        return
+    toets("Return", "START says the session's length", r"Oefening op tijd: 1 minuut\. Nieuwe oefening")
+    toets("ctrl+t", "Ctrl+T says the time left", r"^notification Nog \d+ seconden\.$")
+    oor = Oor()
+    verwacht("the last ten seconds", r"^notification Nog 10 seconden\.$", oor, 75)
+    verwacht("the end with the results",
+             r"^notification Tijd om\. Laatste oefening: (Goed|Fout)\. Puntentotaal: 0 op 0, 0 procent\.$", oor, 30)
+    verwacht("RESET has the focus", r"RESET", oor)
+    toets("ctrl+t", "Ctrl+T after the end: no session", r"^notification Er loopt geen oefening op tijd\.$")
+    oor = Oor()
+    xdotool("key", "Return")
+    oefening(oor, "Enter on RESET")
+
+
 def oefening(oor, wat):
     m = verwacht(wat + ": both numbers spoken", r"Nieuwe oefening: ([0-9,]+) min ([0-9,]+)\.", oor, 30)
     if not m:
@@ -230,6 +349,9 @@ def hoofd():
     else:
         print("FOUT  click into Max. Aftrekker: its caption")
         fouten.append("caption of the field")
+
+    toetsenroute(app, vak)
+    sessie()
 
     with open(LOG, encoding="utf-8", errors="replace") as f:
         mislukt = [r for r in f if "Could not process" in r or "bad content sent to speak" in r]
