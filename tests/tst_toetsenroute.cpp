@@ -122,18 +122,24 @@ private slots:
         QTest::addColumn<int>("stappen");  // F6 from the row
         QTest::addColumn<QString>("getypt");
         QTest::addColumn<QString>("gezegd");
+        QTest::addColumn<int>("weg");  // the key that leaves the field
         QTest::newRow("aftrekker") << "MaximumAftrekker" << 4 << "xy"
-                                   << "Max. Aftrekker: xy is geen geheel getal; het blijft 10.";
+                                   << "Max. Aftrekker: xy is geen geheel getal; het blijft 10." << int(Qt::Key_F6);
         QTest::newRow("minuten") << "TimerMinuten" << 6 << "ab"
-                                 << "Timer (minuten): ab is geen geheel getal; het blijft 0.";
+                                 << "Timer (minuten): ab is geen geheel getal; het blijft 0." << int(Qt::Key_F6);
         QTest::newRow("decimalen") << "CijfersNaDeKomma" << 7 << "7"
-                                   << "Cijfers na de komma: 7 ligt niet tussen 0 en 4; het blijft 0.";
+                                   << "Cijfers na de komma: 7 ligt niet tussen 0 en 4; het blijft 0."
+                                   << int(Qt::Key_F6);
+        QTest::newRow("aftrektal met Tab") << "MaximumAftrektal" << 1 << "0"
+                                           << "Max. Aftrektal: 0 ligt niet tussen 1 en 999999; het blijft 1000."
+                                           << int(Qt::Key_Tab);
     }
     void veldBinnenEnBuitenMetF6() {
         QFETCH(QString, veld);
         QFETCH(int, stappen);
         QFETCH(QString, getypt);
         QFETCH(QString, gezegd);
+        QFETCH(int, weg);
         Venster v;
         v.Instellingen("1000", "10");
         v.toeval.Voeg({302, 4});
@@ -151,7 +157,7 @@ private slots:
         v.Typ(getypt);
         QCOMPARE(f->text(), getypt);
         const auto getrokken = v.toeval.Zaaiingen();
-        Druk(v, Qt::Key_F6);
+        Druk(v, Qt::Key(weg));
         QCOMPARE(f->text(), voor);
         QCOMPARE(Gezegd(v), gezegd);
         QCOMPARE(v.toeval.Zaaiingen(), getrokken);  // not taken: no new exercise
