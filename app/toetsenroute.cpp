@@ -21,9 +21,12 @@
 namespace {
 
 // The controls a click would use, besides the answer row, which is one stop.
+// Their order here is of no account: the route sorts them as they stand.
 constexpr const char* Bedieningen[] = {
-    "MaximumAftrektal", "MaximumAftrekker", "TimerMinuten", "CijfersNaDeKomma", "Eenvoudig", "Hulpjes", "Image1",
-    "Image4", "Startknop", "OKKnop1", "OKKnop", "Wis1", "Kontroleer", "VolgendeOefening",
+    "MaximumAftrektal", "MaximumAftrekker", "TimerMinuten", "CijfersNaDeKomma",  // the settings fields
+    "Eenvoudig",        "Hulpjes",          "Image1",       "Image4",            // switches and pictures
+    "Startknop",        "OKKnop1",          "OKKnop",                            // shown at times
+    "Wis1",             "Kontroleer",       "VolgendeOefening",                  // beside and under the row
 };
 
 // Shown, enabled, and not covered by a panel that lies above it.
@@ -94,7 +97,8 @@ void TForm1::VerbindToetsenroute() {
         else if (bron == ui.Wis1 && static_cast<const QKeyEvent*>(e)->key() != Qt::Key_Space)
             ui.Wis1->click();
     });
-    for (QWidget* w : {static_cast<QWidget*>(ui.Image1), static_cast<QWidget*>(ui.Image4), static_cast<QWidget*>(ui.Wis1)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(ui.Image1), static_cast<QWidget*>(ui.Image4), static_cast<QWidget*>(ui.Wis1)})
         drukken->Bewaak(w);
 }
 
@@ -172,9 +176,8 @@ void TForm1::ZegResterendeTijd() {
 void TForm1::ZegWeigering(const Instellingsveld& v, const QString& getypt, const QString& bewaard,
                           const tallomat::Afloop& afloop) {
     const auto soort = static_cast<tallomat::Instelling>(&v - velden_.data());
-    const QString weigering =
-        tallomat::Weigering(soort, getypt.toStdString(), bewaard.toStdString(), afloop.veld,
-                            ui.MaximumAftrektal->text().toStdString());
+    const QString weigering = tallomat::Weigering(soort, getypt.toStdString(), bewaard.toStdString(), afloop.veld,
+                                                  ui.MaximumAftrektal->text().toStdString());
     if (!weigering.isEmpty())
         aankondiging_->Zeg(weigering);
 }

@@ -13,8 +13,8 @@ QString HulpUitgesproken(const QString& hulptekst);
 
 // The information panel, read in the order a sighted pupil reads it.
 struct InfoTeksten {
-    QString product;       // "Tallomat v.1.1"
-    QString maker;         // "Een product van :" and the name
+    QString product;  // "Tallomat v.1.1"
+    QString maker;    // "Een product van :" and the name
     QString naam;
     QString adres;
     QString beschrijving;

@@ -22,7 +22,7 @@ QStringList Ronde(Venster& v, bool vooruit) {
     for (int i = 0; i < 20; ++i) {
         Druk(v, Qt::Key_F6, vooruit ? Qt::NoModifier : Qt::ShiftModifier);
         QWidget* f = v.Focus();
-        const QString naam = f == nullptr ? QStringLiteral("niets")
+        const QString naam = f == nullptr          ? QStringLiteral("niets")
                              : v.FocusKolom() != 0 ? QStringLiteral("rij")
                                                    : f->objectName();
         bezocht << naam;
@@ -39,8 +39,8 @@ void NaarBediening(Venster& v, const char* naam) {
 
 QString Gezegd(const Venster& v) { return v.form->findChild<Aankondiging*>()->Tekst(); }
 
-const QStringList Instellingen{"MaximumAftrektal", "Eenvoudig",        "Image1",           "MaximumAftrekker",
-                               "Hulpjes",          "TimerMinuten",     "CijfersNaDeKomma"};
+const QStringList Instellingen{"MaximumAftrektal", "Eenvoudig",    "Image1",          "MaximumAftrekker",
+                               "Hulpjes",          "TimerMinuten", "CijfersNaDeKomma"};
 
 }  // namespace
 
@@ -61,13 +61,14 @@ private slots:
                                        << QStringList{"Wis1", "Kontroleer"} + Instellingen +
                                               QStringList{"Image4", "Startknop", "rij"};
         QTest::newRow("eenvoudig") << "eenvoudig"
-                                   << onder + QStringList{"MaximumAftrektal", "Eenvoudig", "Image1", "MaximumAftrekker",
-                                                          "Hulpjes", "TimerMinuten", "Image4", "rij"};
+                                   << onder + QStringList{"MaximumAftrektal", "Eenvoudig", "Image1",
+                                                          "MaximumAftrekker", "Hulpjes",   "TimerMinuten",
+                                                          "Image4",           "rij"};
         // The panel covers the switches, the portrait and the status row's
         // right half; OK stands between the status row and the answer row.
         QTest::newRow("informatie") << "info"
                                     << onder + QStringList{"MaximumAftrektal", "MaximumAftrekker", "TimerMinuten",
-                                                           "Image4", "OKKnop", "rij"};
+                                                           "Image4",           "OKKnop",           "rij"};
         QTest::newRow("sessie") << "sessie" << QStringList{"Wis1", "Kontroleer", "Image4", "OKKnop1", "rij"};
     }
     void leesvolgorde() {
@@ -130,9 +131,9 @@ private slots:
         QTest::newRow("decimalen") << "CijfersNaDeKomma" << 7 << "7"
                                    << "Cijfers na de komma: 7 ligt niet tussen 0 en 4; het blijft 0."
                                    << int(Qt::Key_F6);
-        QTest::newRow("aftrektal met Tab") << "MaximumAftrektal" << 1 << "0"
-                                           << "Max. Aftrektal: 0 ligt niet tussen 1 en 999999; het blijft 1000."
-                                           << int(Qt::Key_Tab);
+        QTest::newRow("aftrektal met Tab")
+            << "MaximumAftrektal" << 1 << "0"
+            << "Max. Aftrektal: 0 ligt niet tussen 1 en 999999; het blijft 1000." << int(Qt::Key_Tab);
     }
     void veldBinnenEnBuitenMetF6() {
         QFETCH(QString, veld);
@@ -173,7 +174,8 @@ private slots:
         v.Typ("0");
         v.Toets(Qt::Key_Return);
         QCOMPARE(v.W<QLineEdit>("MaximumAftrektal")->text(), QString("100"));
-        QVERIFY(Gezegd(v).startsWith("Max. Aftrektal: 0 ligt niet tussen 1 en 999999; het blijft 100. Nieuwe oefening: "));
+        QVERIFY(
+            Gezegd(v).startsWith("Max. Aftrektal: 0 ligt niet tussen 1 en 999999; het blijft 100. Nieuwe oefening: "));
     }
 
     // Pressing by key what has the focus does what a click does.
@@ -281,8 +283,9 @@ private slots:
         QTest::addColumn<int>("stappen");  // Shift+F6 from the row
         QTest::addColumn<QString>("getoond");
         QTest::addColumn<QString>("gezegd");
-        QTest::newRow("rij") << 0 << "Vul hier de Verschil in van de aftrekking (van rechts naar links)\n"
-                                      "Foute input kan steeds gewijzigd/gewist worden."
+        QTest::newRow("rij") << 0
+                             << "Vul hier de Verschil in van de aftrekking (van rechts naar links)\n"
+                                "Foute input kan steeds gewijzigd/gewist worden."
                              << "Vul hier de Verschil in van de aftrekking (van rechts naar links) "
                                 "Foute input kan steeds gewijzigd/gewist worden.";
         QTest::newRow("stop") << 1 << "\nHet programma beëindigen."

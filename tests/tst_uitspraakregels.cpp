@@ -30,27 +30,30 @@ TEST_P(WeigeringTest, ZegtWaaromEnWatHetVeldNuHoudt) {
     EXPECT_EQ(Weigering(g.veld, g.getypt, g.bewaard, g.nu, g.aftrektal).toStdString(), g.gezegd);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Velden, WeigeringTest,
-    testing::Values(
-        Geval{Instelling::Aftrekker, "xy", "10", "10", "100", "Max. Aftrekker: xy is geen geheel getal; het blijft 10."},
-        Geval{Instelling::Aftrektal, "12,5", "100", "100", "100",
-              "Max. Aftrektal: 12,5 is geen geheel getal; het blijft 100."},
-        Geval{Instelling::Aftrektal, " 0 ", "100", "100", "100",
-              "Max. Aftrektal: 0 ligt niet tussen 1 en 999999; het blijft 100."},
-        // Above the minuend limit the subtrahend limit takes that limit.
-        Geval{Instelling::Aftrekker, "50", "10", "20", "20", "Max. Aftrekker: 50 ligt niet tussen 1 en 20; het wordt 20."},
-        Geval{Instelling::Decimalen, "7", "0", "0", "100", "Cijfers na de komma: 7 ligt niet tussen 0 en 4; het blijft 0."},
-        Geval{Instelling::Minuten, "2,5", "0", "0", "100", "Timer (minuten): 2,5 is geen geheel getal; het blijft 0."},
-        // After two clicks the saved text can be empty.
-        Geval{Instelling::Minuten, "a", "", "", "100", "Timer (minuten): a is geen geheel getal; het blijft leeg."},
-        // Taken: a value in range, trimmed; the empty field's default; a
-        // negative number of minutes (no session).
-        Geval{Instelling::Aftrektal, " 50 ", "100", "50", "100", ""},
-        Geval{Instelling::Aftrektal, "", "100", "10", "100", ""},
-        Geval{Instelling::Decimalen, "", "2", "2", "100", ""},
-        Geval{Instelling::Minuten, "-3", "0", "-3", "100", ""},
-        Geval{Instelling::Aftrekker, "20", "10", "20", "20", ""}));
+INSTANTIATE_TEST_SUITE_P(Velden, WeigeringTest,
+                         testing::Values(Geval{Instelling::Aftrekker, "xy", "10", "10", "100",
+                                               "Max. Aftrekker: xy is geen geheel getal; het blijft 10."},
+                                         Geval{Instelling::Aftrektal, "12,5", "100", "100", "100",
+                                               "Max. Aftrektal: 12,5 is geen geheel getal; het blijft 100."},
+                                         Geval{Instelling::Aftrektal, " 0 ", "100", "100", "100",
+                                               "Max. Aftrektal: 0 ligt niet tussen 1 en 999999; het blijft 100."},
+                                         // Above the minuend limit the subtrahend limit takes that limit.
+                                         Geval{Instelling::Aftrekker, "50", "10", "20", "20",
+                                               "Max. Aftrekker: 50 ligt niet tussen 1 en 20; het wordt 20."},
+                                         Geval{Instelling::Decimalen, "7", "0", "0", "100",
+                                               "Cijfers na de komma: 7 ligt niet tussen 0 en 4; het blijft 0."},
+                                         Geval{Instelling::Minuten, "2,5", "0", "0", "100",
+                                               "Timer (minuten): 2,5 is geen geheel getal; het blijft 0."},
+                                         // After two clicks the saved text can be empty.
+                                         Geval{Instelling::Minuten, "a", "", "", "100",
+                                               "Timer (minuten): a is geen geheel getal; het blijft leeg."},
+                                         // Taken: a value in range, trimmed; the empty field's default; a
+                                         // negative number of minutes (no session).
+                                         Geval{Instelling::Aftrektal, " 50 ", "100", "50", "100", ""},
+                                         Geval{Instelling::Aftrektal, "", "100", "10", "100", ""},
+                                         Geval{Instelling::Decimalen, "", "2", "2", "100", ""},
+                                         Geval{Instelling::Minuten, "-3", "0", "-3", "100", ""},
+                                         Geval{Instelling::Aftrekker, "20", "10", "20", "20", ""}));
 
 TEST(Schakelaar, NieuweStandBijZijnOpschrift) {
     EXPECT_EQ(SchakelaarStand("Eenvoudig :", true).toStdString(), "Eenvoudig aan.");
