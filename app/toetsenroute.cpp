@@ -22,22 +22,10 @@ namespace {
 
 // The controls a click would use, besides the answer row, which is one stop.
 // Their order here is of no account: the route sorts them as they stand.
-constexpr const char* Bedieningen[] = {
-    "MaximumAftrektal",
-    "MaximumAftrekker",
-    "TimerMinuten",
-    "CijfersNaDeKomma",  // the settings fields
-    "Eenvoudig",
-    "Hulpjes",
-    "Image1",
-    "Image4",  // switches and pictures
-    "Startknop",
-    "OKKnop1",
-    "OKKnop",  // shown at times
-    "Wis1",
-    "Kontroleer",
-    "VolgendeOefening",  // beside and under the row
-};
+constexpr const char* Bedieningen[] = {"MaximumAftrektal", "MaximumAftrekker", "TimerMinuten", "CijfersNaDeKomma",
+                                       "Eenvoudig",        "Hulpjes",          "Image1",       "Image4",
+                                       "Startknop",        "OKKnop1",          "OKKnop",       "Wis1",
+                                       "Kontroleer",       "VolgendeOefening"};
 
 // Shown, enabled, and not covered by a panel that lies above it.
 bool IsBereikbaar(const QWidget* venster, QWidget* w) {
