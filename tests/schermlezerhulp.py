@@ -58,13 +58,14 @@ class Oor:
 
     def wacht(self, patroon, seconden=15):
         tot = time.monotonic() + seconden
-        while time.monotonic() < tot:
+        while True:
             for zin in gesproken()[self.begin:]:
                 m = re.search(patroon, zin)
                 if m:
                     return m
+            if time.monotonic() >= tot:
+                return None
             time.sleep(0.1)
-        return None
 
     def gezegd(self):
         return gesproken()[self.begin:]
@@ -137,11 +138,16 @@ def toets(knop, beschrijving, patroon, seconden=15):
 
 
 def ga_naar(patroon, wat, hoogstens=16):
-    """F6 until Orca names the control; the route is a ring."""
+    """F6 until Orca names the control; the route is a ring. Each step
+    waits for whatever Orca says of the control it reached, however long it
+    takes on a loaded machine, then looks whether it was the one."""
     for _ in range(hoogstens):
         oor = Oor()
         xdotool("key", "F6")
-        if oor.wacht(patroon, 5):
+        if oor.wacht(r".", 30) is None:
+            continue
+        stil()
+        if oor.wacht(patroon, 0):
             return True
     print("FOUT  F6 never reached " + wat)
     fouten.append("F6 to " + wat)
