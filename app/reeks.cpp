@@ -109,6 +109,7 @@ void TForm1::ZegOordeel() { aankondiging_->Zeg(AntwoordGoed ? QStringLiteral("Go
 // Enter in the answer row is CONTROLEER held down for as long as the key is;
 // the information panel's OK takes Enter before it reaches a box.
 void TForm1::TotEntertoetsNeer() {
+    // Only where CONTROLEER itself could be pressed.
     if (!ui.Info->isHidden() || !ui.Kontroleer->isVisible() || !ui.Kontroleer->isEnabled())
         return;
     if (!std::exchange(entertoetsNeer_, true)) {

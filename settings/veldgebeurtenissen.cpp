@@ -10,6 +10,7 @@
 #include "app/invoerfilter.h"
 #include "app/schermlezer.h"
 #include "app/tform1.h"
+#include "entry/entertoets.h"
 
 using namespace tallomat;
 
@@ -95,14 +96,12 @@ void TForm1::VeldGebeurtenis(const Instellingsveld& v, QEvent* e) {
             VeldClick(v);
         break;
     }
-    case QEvent::KeyPress: {
-        const auto* toets = static_cast<const QKeyEvent*>(e);
-        if (toets->key() == Qt::Key_Return || toets->key() == Qt::Key_Enter)
-            VeldKeyPress(v, QChar(u'\r'));
-        else if (!toets->text().isEmpty())
-            VeldKeyPress(v, toets->text().front());
+    case QEvent::KeyPress:
+        // Enter with Ctrl or Shift is no commit: Ctrl+Enter means the next
+        // exercise only in the answer row.
+        if (EnterToets(static_cast<const QKeyEvent*>(e)) == Enter::Gewoon)
+            VeldKeyPress(v);
         break;
-    }
     default:
         break;
     }
@@ -120,9 +119,7 @@ void TForm1::VeldClick(const Instellingsveld& v) {
     v.veld->setFocus(Qt::OtherFocusReason);
 }
 
-void TForm1::VeldKeyPress(const Instellingsveld& v, QChar teken) {
-    if (teken != u'\r')
-        return;
+void TForm1::VeldKeyPress(const Instellingsveld& v) {
     const QString getypt = v.veld->text();
     const QString bewaard = *v.bewaard;
     const Afloop afloop = v.vastleggen(Tekst(v.veld), bewaard.toStdString(), Tekst(v.ander));
