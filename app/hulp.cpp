@@ -9,7 +9,9 @@
 #include <QTextCursor>
 
 #include "app/invoerfilter.h"
+#include "app/schermlezer.h"
 #include "app/tform1.h"
+#include "app/vensterteksten.h"
 #include "entry/entertoets.h"
 
 namespace {
@@ -172,8 +174,30 @@ void TForm1::ZetHulp(const QString& tekst) {
     getoondeHulp_ = tekst;
 }
 
-void TForm1::Image1Click() { ui.Info->show(); }
+// The panel is read out when it opens, and closing it gives the focus back
+// to where it was: OK, which may have had it, is gone.
+void TForm1::Image1Click() {
+    if (!ui.Info->isHidden())
+        return;
+    focusVoorInfo_ = focusWidget();
+    ui.Info->show();
+    ZegInfo();
+}
 
-void TForm1::OKKnopClick() { ui.Info->hide(); }
+void TForm1::OKKnopClick() {
+    ui.Info->hide();
+    HerstelFocusNaInfo();
+}
+
+// F1 shows and says the help of the control that has the focus, as the
+// mouse shows that of the control under it.
+void TForm1::HulpVanFocus() {
+    const QWidget* focus = focusWidget();
+    const auto& tabel = TekstPerBediening();
+    const auto tekst = focus != nullptr ? tabel.constFind(focus->objectName()) : tabel.cend();
+    if (tekst != tabel.cend())
+        ZetHulp(*tekst);
+    aankondiging_->Zeg(tallomat::HulpUitgesproken(tekst != tabel.cend() ? *tekst : QString()));
+}
 
 void TForm1::Image4Click() { close(); }

@@ -112,10 +112,20 @@ void TForm1::TotEntertoetsNeer() {
     // Only where CONTROLEER itself could be pressed.
     if (!ui.Info->isHidden() || !ui.Kontroleer->isVisible() || !ui.Kontroleer->isEnabled())
         return;
-    // Enter may still count as held when its last release went to another
-    // window: this press is a new one all the same, and checks again.
-    entertoetsNeer_ = true;
-    KontroleerMouseDown();
+    if (!std::exchange(entertoetsNeer_, true)) {
+        KontroleerMouseDown();
+        return;
+    }
+    // No release came between: a loaded X server's repeat that Qt did not
+    // recognise, or a release lost to another window. The row is checked
+    // again, but the verdict is said only when it changed: a held key is one
+    // check to the ear.
+    const bool gezegd = AntwoordGoed;
+    kortOordeel_.stop();
+    ControleerOefening();
+    FocusActieveKolom();
+    if (AntwoordGoed != gezegd)
+        ZegOordeel();
 }
 
 void TForm1::TotEntertoetsOp() {

@@ -3,7 +3,9 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QPushButton>
 #include <QTimer>
@@ -17,11 +19,27 @@ Aankondiging::Aankondiging(QWidget* venster) : QWidget(venster) {
     venster->installEventFilter(this);
 }
 
-void Aankondiging::Zeg(const QString& tekst) {
+void Aankondiging::Zeg(const QString& tekst, Plaats plaats) {
+    if (samen_ > 0) {
+        if (plaats == Vooraan)
+            verzameld_.prepend(tekst);
+        else
+            verzameld_.append(tekst);
+        return;
+    }
     tekst_ = tekst;
     wachtend_ = true;
     if (window()->isActiveWindow())
         Verschijn();
+}
+
+Aankondiging::Samen::Samen(Aankondiging* a) : a_(a) { ++a_->samen_; }
+
+Aankondiging::Samen::~Samen() {
+    if (--a_->samen_ > 0 || a_->verzameld_.isEmpty())
+        return;
+    a_->Zeg(a_->verzameld_.join(u' '));
+    a_->verzameld_.clear();
 }
 
 // Showing it again is what the screen reader hears; its name is read from
@@ -92,6 +110,34 @@ private:
     QKeySequence toets_;
 };
 
+// The portrait and the stop picture act as buttons: a screen reader
+// presents them as such, and their press action takes the road of the key
+// that presses them, so that it does exactly what Space does there.
+class PlaatjeToegang : public QAccessibleWidget {
+public:
+    explicit PlaatjeToegang(QWidget* plaatje) : QAccessibleWidget(plaatje, QAccessible::Button) {}
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.focusable = true;
+        s.focused = widget()->hasFocus();
+        return s;
+    }
+    QStringList actionNames() const override { return QStringList(pressAction()) + QAccessibleWidget::actionNames(); }
+    void doAction(const QString& actie) override {
+        if (actie != pressAction()) {
+            QAccessibleWidget::doAction(actie);
+            return;
+        }
+        QKeyEvent neer(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+        QCoreApplication::sendEvent(widget(), &neer);
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+};
+
+bool IsDrukbaarPlaatje(const QObject* object) {
+    return object->objectName() == QLatin1String("Image1") || object->objectName() == QLatin1String("Image4");
+}
+
 QKeySequence ToetsVan(const QObject* knop) {
     if (knop->objectName() == QLatin1String("Kontroleer"))
         return QKeySequence(Qt::Key_Return);
@@ -108,6 +154,8 @@ QAccessibleInterface* Fabriek(const QString& klasse, QObject* object) {
     if (klasse == QLatin1String("QPushButton"))
         if (const QKeySequence toets = ToetsVan(object); !toets.isEmpty())
             return new KnopToegang(static_cast<QPushButton*>(object), toets);
+    if (klasse == QLatin1String("QLabel") && IsDrukbaarPlaatje(object))
+        return new PlaatjeToegang(static_cast<QWidget*>(object));
     return nullptr;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 // What a screen reader must hear that no focus change tells it: a new
@@ -16,9 +17,25 @@ public:
 
     // Says the text once the window is active, right after whatever the
     // activation itself makes the screen reader say; a later text replaces
-    // one not yet said.
-    void Zeg(const QString& tekst);
+    // one not yet said. A text said `Vooraan` goes before those gathered
+    // with it (see Samen).
+    enum Plaats { Achteraan, Vooraan };
+    void Zeg(const QString& tekst, Plaats plaats = Achteraan);
     const QString& Tekst() const { return tekst_; }
+
+    // What one handling of an event says is said at its end, as one text:
+    // a second notification at once would cut off the first. While a Samen
+    // lives, Zeg gathers; nested ones say at the end of the outermost.
+    class Samen {
+    public:
+        explicit Samen(Aankondiging* a);
+        ~Samen();
+        Samen(const Samen&) = delete;
+        Samen& operator=(const Samen&) = delete;
+
+    private:
+        Aankondiging* a_;
+    };
 
 protected:
     bool eventFilter(QObject* bron, QEvent* e) override;
@@ -27,6 +44,8 @@ private:
     void Verschijn();
     QString tekst_;
     bool wachtend_ = false;
+    int samen_ = 0;
+    QStringList verzameld_;
 };
 
 // Gives the notification its role, and CONTROLEER and VOLGENDE OEFENING

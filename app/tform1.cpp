@@ -42,6 +42,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     VerbindSessie();
     VerbindHulp();
     aankondiging_ = new Aankondiging(this);
+    VerbindToetsenroute();
 
     auto* verbergen = new FocusBijVerbergen(this);
     for (QWidget* w : findChildren<QWidget*>())

@@ -143,6 +143,24 @@ private:
     void OKKnopClick();
     void Image4Click();
 
+    // The keyboard route beside the mouse and what is said beside what is
+    // shown: F6 and Shift+F6 through the controls in reading order, Enter
+    // and Space on the pictures and the clear button, F1, Ctrl+T, and the
+    // texts a pupil who cannot see the window hears (app/toetsenroute.cpp;
+    // F1 in app/hulp.cpp).
+    void VerbindToetsenroute();
+    QList<QWidget*> Leesvolgorde() const;
+    void NaarVolgendeInLeesvolgorde(bool vooruit);
+    void HulpVanFocus();
+    void ZegResterendeTijd();
+    void ZegWeigering(const Instellingsveld& v, const QString& getypt, const QString& bewaard,
+                      const tallomat::Afloop& afloop);
+    void ZegSchakelaar(const QCheckBox* schakelaar);
+    void ZegInfo();
+    void HerstelFocusNaInfo();
+    QPointer<QWidget> focusVoorInfo_;  // where the focus was when the information panel opened
+    qint64 gemeldeRest_ = 0;           // the time left at the last tick, for what a tick says
+
     // Member names come in two styles on purpose. The state of a run keeps
     // the names the program's design gives it, each word capitalised like the
     // handlers (Punten, ActieveKolom, BewaardAftrektal), so that the code and

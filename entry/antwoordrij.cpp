@@ -2,6 +2,7 @@
 // The answer row: the change, key and entry rules of the eleven boxes, the
 // focus operations, clearing, and the borrow helpers that follow the focus.
 #include "app/kleuren.h"
+#include "app/schermlezer.h"
 #include "app/tform1.h"
 #include "entry/antwoordregels.h"
 #include "entry/antwoordvak.h"
@@ -105,6 +106,8 @@ void TForm1::ZetKolomUitleg() {
 }
 
 void TForm1::HulpjesClick() {
+    const Aankondiging::Samen samen(aankondiging_);
+    ZegSchakelaar(ui.Hulpjes);
     if (ui.Hulpjes->isChecked()) {
         ui.Hulpje->show();
         for (int n = AantalKolommen; n >= 1; --n)

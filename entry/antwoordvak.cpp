@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "entry/antwoordvak.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QTimer>
+#include <utility>
 
 #include "entry/entertoets.h"
 
@@ -16,9 +18,13 @@ AntwoordVak::AntwoordVak(QWidget* parent) : QLineEdit(parent) {
         if (nieuw == nullptr || nieuw == this || !gevolgd_)
             return;
         gevolgd_ = false;
+        // What changed unannounced is announced now that the screen reader
+        // has moved on, so that no copy of the old text stays with it.
         QTimer::singleShot(0, this, [this] {
-            if (!gevolgd_)
-                PasUitlegToe();
+            if (gevolgd_ || !std::exchange(stilGewijzigd_, false))
+                return;
+            QAccessibleEvent e(this, QAccessible::DescriptionChanged);
+            QAccessible::updateAccessibility(&e);
         });
     });
     setMaxLength(1);
@@ -55,14 +61,25 @@ void AntwoordVak::ZetKleuren(const QColor& achtergrond, const QColor& tekst) {
 
 void AntwoordVak::ZetUitleg(const QString& uitleg) {
     uitleg_ = uitleg;
-    if (!gevolgd_)
-        PasUitlegToe();
+    PasUitlegToe();
 }
 
 void AntwoordVak::PasUitlegToe() {
     const QString beschrijving = uitleg_.isEmpty() ? toolTip() : uitleg_ + u' ' + toolTip();
-    if (beschrijving != accessibleDescription())
+    if (beschrijving == accessibleDescription())
+        return;
+    if (!gevolgd_) {
+        stilGewijzigd_ = false;
         setAccessibleDescription(beschrijving);
+        return;
+    }
+    // The screen reader would try to say the change of the box it follows
+    // and fail on what Qt sends; it asks the box itself when it needs the
+    // text ("where am I"), so the change goes unannounced.
+    const QAccessible::UpdateHandler vorige = QAccessible::installUpdateHandler([](QAccessibleEvent*) {});
+    setAccessibleDescription(beschrijving);
+    QAccessible::installUpdateHandler(vorige);
+    stilGewijzigd_ = true;
 }
 
 void AntwoordVak::focusInEvent(QFocusEvent* e) {

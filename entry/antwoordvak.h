@@ -20,9 +20,11 @@ public:
     void ZetTekstKleur(const QColor& kleur);
 
     // What a screen reader adds to the box's name when the focus enters it:
-    // the column above it. A description that changes while the box has the
-    // focus reaches the screen reader as an event it cannot read, so the
-    // box that has the focus takes its new text once another control has it.
+    // the column above it. A description that changes while the screen
+    // reader follows the box reaches it as an event it cannot read, so that
+    // change is made without one; it is announced once another control has
+    // the focus. Asked ("where am I"), the box always tells the column of
+    // the exercise on screen.
     void ZetUitleg(const QString& uitleg);
 
 signals:
@@ -48,5 +50,6 @@ private:
     void PasUitlegToe();
     bool oordeel_ = false;
     QString uitleg_;
-    bool gevolgd_ = false;  // the screen reader's focus may still be here
+    bool gevolgd_ = false;        // the screen reader's focus may still be here
+    bool stilGewijzigd_ = false;  // the description changed while it was
 };

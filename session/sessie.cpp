@@ -6,9 +6,11 @@
 #include <QShortcut>
 
 #include "app/beschrijving.h"
+#include "app/schermlezer.h"
 #include "app/tform1.h"
 #include "engine/uitslag.h"
 #include "session/klokregels.h"
+#include "session/sessieteksten.h"
 
 void TForm1::VerbindSessie() {
     connect(ui.Startknop, &QPushButton::clicked, this, &TForm1::StartknopClick);
@@ -21,6 +23,7 @@ void TForm1::VerbindSessie() {
 }
 
 void TForm1::StartknopClick() {
+    const Aankondiging::Samen samen(aankondiging_);
     NieuweOefening();
     NieuweReeks();
     ui.KlokVenster->setText(QStringLiteral("00:00:00"));
@@ -29,6 +32,8 @@ void TForm1::StartknopClick() {
     if (!minuten)
         return;
     EindTijd = tallomat::EindVanSessie(StartTijd, *minuten);
+    gemeldeRest_ = StartTijd.msecsTo(EindTijd);
+    aankondiging_->Zeg(tallomat::SessieBegint(*minuten), Aankondiging::Vooraan);
     ui.Startknop->hide();
     ui.KlokVenster->show();
     KlokLoopt = true;
@@ -53,6 +58,9 @@ void TForm1::KlokTik() {
     if (!tallomat::IsTijdOp(nu, EindTijd)) {
         ResterendeTijd = nu.msecsTo(EindTijd);
         ui.KlokVenster->setText(tallomat::KlokTekst(ResterendeTijd, QLocale::system()));
+        if (const auto melding = tallomat::TijdsMelding(gemeldeRest_, ResterendeTijd))
+            aankondiging_->Zeg(*melding);
+        gemeldeRest_ = ResterendeTijd;
         return;
     }
     TijdOp();
@@ -66,7 +74,6 @@ void TForm1::TijdOp() {
     // Colours the last exercise, but only the next-exercise button gives a
     // point: the unfinished exercise never counts.
     ControleerOefening();
-    ZegOordeel();
     ui.Label48->setText(QString::number(Punten));
     --MaxPunten;
     ui.Label49->setText(QString::number(MaxPunten));
@@ -82,9 +89,14 @@ void TForm1::TijdOp() {
     PasGrootteAan(ui.Label49);
     ui.Panel3->show();
     ui.VolgendeOefening->hide();
+    // The results are said; RESET, the one way on, takes the focus, which
+    // would otherwise be nowhere with the answer row locked.
+    ui.OKKnop1->setFocus(Qt::OtherFocusReason);
+    aankondiging_->Zeg(tallomat::TijdOm(AntwoordGoed, ui.Label48->text(), ui.Label49->text(), ui.Label51->text()));
 }
 
 void TForm1::OKKnop1Click() {
+    const Aankondiging::Samen samen(aankondiging_);
     // The exercise panel first: the new exercise puts the focus in it.
     ui.Panel1->setEnabled(true);
     ui.Kontroleer->show();

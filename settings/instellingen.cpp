@@ -3,6 +3,7 @@
 // of the program; simple mode.
 #include <QMessageBox>
 
+#include "app/schermlezer.h"
 #include "app/tform1.h"
 #include "engine/getallen.h"
 #include "settings/instellingenregels.h"
@@ -53,6 +54,8 @@ void TForm1::VoerUit(QLineEdit* veld, const Afloop& afloop) {
 // Simple mode has no decimals, so their field goes out of sight; its text
 // stays and is in force again when simple mode ends.
 void TForm1::EenvoudigClick() {
+    const Aankondiging::Samen samen(aankondiging_);
+    ZegSchakelaar(ui.Eenvoudig);
     const bool eenvoudig = ui.Eenvoudig->isChecked();
     ui.CijfersNaDeKomma->setVisible(!eenvoudig);
     ui.Label2->setVisible(!eenvoudig);

@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 
 #include "app/invoerfilter.h"
+#include "app/schermlezer.h"
 #include "app/tform1.h"
 #include "entry/entertoets.h"
 
@@ -48,6 +49,7 @@ void TForm1::VerbindInstellingen() {
 // The field still gets every event: the click places the caret, the key is
 // typed.
 void TForm1::VeldGebeurtenis(const Instellingsveld& v, QEvent* e) {
+    const Aankondiging::Samen samen(aankondiging_);
     switch (e->type()) {
     case QEvent::FocusIn:
         if (!IsVensterwissel(e)) {
@@ -118,9 +120,17 @@ void TForm1::VeldClick(const Instellingsveld& v) {
 }
 
 void TForm1::VeldKeyPress(const Instellingsveld& v) {
-    VoerUit(v.veld, v.vastleggen(Tekst(v.veld), v.bewaard->toStdString(), Tekst(v.ander)));
+    const QString getypt = v.veld->text();
+    const QString bewaard = *v.bewaard;
+    const Afloop afloop = v.vastleggen(Tekst(v.veld), bewaard.toStdString(), Tekst(v.ander));
+    ZegWeigering(v, getypt, bewaard, afloop);
+    VoerUit(v.veld, afloop);
 }
 
 void TForm1::VeldExit(const Instellingsveld& v) {
-    VoerUit(v.veld, v.verlaten(Tekst(v.veld), v.bewaard->toStdString(), Tekst(v.ander)));
+    const QString getypt = v.veld->text();
+    const QString bewaard = *v.bewaard;
+    const Afloop afloop = v.verlaten(Tekst(v.veld), bewaard.toStdString(), Tekst(v.ander));
+    ZegWeigering(v, getypt, bewaard, afloop);
+    VoerUit(v.veld, afloop);
 }

@@ -32,9 +32,14 @@ export LANG=C.UTF-8 LANGUAGE=
 
 # Orca writes its debug log through a block buffer, so nothing shows until
 # it exits: a copy of its launcher opens the log line-buffered.
-sed 's/debug.debugFile = open(args.debug_file, .w.)/debug.debugFile = open(args.debug_file, "w", buffering=1)/' \
+# The launcher also refuses to start while another Orca of the same user
+# runs, a pupil's own for one: this Orca has a bus of its own and minds
+# only its own window, so the copy starts beside any other.
+sed -e 's/debug.debugFile = open(args.debug_file, .w.)/debug.debugFile = open(args.debug_file, "w", buffering=1)/' \
+  -e 's/^    if otherOrcas():$/    if False:/' \
   "$(command -v orca)" >"$werk/orca"
 grep -q 'buffering=1' "$werk/orca" || { echo "Orca's launcher no longer opens its debug file as expected"; exit 1; }
+grep -q '^    if False:$' "$werk/orca" || { echo "Orca's launcher no longer looks for other Orcas as expected"; exit 1; }
 
 export ORCA_KOPIE=$werk/orca ORCA_LOG=$werk/orca.log TALLOMAT=$programma
 rc=0

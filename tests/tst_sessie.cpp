@@ -196,7 +196,9 @@ private slots:
                                      "Eenvoudig", "Hulpjes", "Image1"})
                 s.KlikOp(naam);
             s.Typ("9");
-            s.Toets(Qt::Key_Return);
+            // At the results RESET has the focus, and Enter would press it.
+            if (QByteArray(fase) == "lopend")
+                s.Toets(Qt::Key_Return);
             for (const auto& [naam, tekst] : velden)
                 QVERIFY2(s.W<QLineEdit>(naam)->text() == tekst, qPrintable(QString("%1 %2").arg(fase, naam)));
             QVERIFY(!s.W<QCheckBox>("Eenvoudig")->isChecked());

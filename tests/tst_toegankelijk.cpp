@@ -195,7 +195,8 @@ private slots:
         }
     }
 
-    // The check at the end of a timed session is said as well.
+    // The check at the end of a timed session is said as well, with the
+    // results.
     void oordeelAanHetEindeVanDeTijd_data() {
         QTest::addColumn<bool>("goed");
         QTest::newRow("goed") << true;
@@ -211,7 +212,8 @@ private slots:
         Gezegd.clear();
         s.TikNa(61'000);
         QVERIFY(s.W("Panel3")->isVisible());
-        QCOMPARE(Gezegd, QStringList{goed ? "Goed" : "Fout"});
+        QCOMPARE(Gezegd, QStringList{QStringLiteral("Tijd om. Laatste oefening: %1. Puntentotaal: 0 op 0, 0 procent.")
+                                         .arg(goed ? "Goed" : "Fout")});
     }
 
     // A new exercise is said with both numbers as they stand on screen.
@@ -275,6 +277,51 @@ private slots:
         const auto nieuw10 = Volgorde.indexOf({QAccessible::DescriptionChanged, v.Vak(10)});
         QVERIFY(focusOp11 >= 0);
         QVERIFY2(nieuw10 > focusOp11, "column 10 changed its description while it had the focus");
+    }
+
+    // A new exercise while box 11 keeps the focus (one-digit minuends): the
+    // box tells the new column at once, and without an event the screen
+    // reader could not read; the event follows once it has moved on.
+    void kolomVanDeNieuweOefeningInDeFocus() {
+        Venster v;
+        v.Instellingen("9", "9");
+        v.toeval.Voeg({3, 1, 8, 5});  // 3 - 2, then 8 - 6
+        QVERIFY(v.Start());
+        QCOMPARE(v.Tekst("AftrektalDisplay"), QString("3"));
+        v.Typ("1");
+        QCOMPARE(v.FocusKolom(), 11);
+        v.Toets(Qt::Key_Return);
+        Gewijzigd.clear();
+        QTest::keyClick(v.form->windowHandle(), Qt::Key_Return, Qt::ControlModifier);
+        QCOMPARE(v.FocusKolom(), 11);
+        QCOMPARE(v.Tekst("AftrektalDisplay"), QString("8"));
+        QCOMPARE(Beschrijving(v.Vak(11)), QString("Aftrektal 8, aftrekker 6. In te vullen verschil."));
+        QVERIFY(!Gewijzigd.contains(v.Vak(11)));
+        v.Toets(Qt::Key_F6);  // on to the clear button
+        QCOMPARE(v.Focus(), v.W("Wis1"));
+        QTRY_VERIFY(Gewijzigd.contains(v.Vak(11)));
+    }
+
+    // The portrait and the stop picture are buttons with a press action.
+    void plaatjesAlsKnoppen_data() {
+        QTest::addColumn<QString>("naam");
+        QTest::newRow("Image1") << "Info over het programma";
+        QTest::newRow("Image4") << "Stoppen";
+    }
+    void plaatjesAlsKnoppen() {
+        QFETCH(QString, naam);
+        Venster v;
+        QVERIFY(v.Start());
+        QAccessibleInterface* i = Interface(v.W(QTest::currentDataTag()));
+        QCOMPARE(i->role(), QAccessible::Button);
+        QCOMPARE(i->text(QAccessible::Name), naam);
+        QVERIFY(i->state().focusable);
+        QVERIFY(i->actionInterface());
+        QCOMPARE(i->actionInterface()->actionNames().value(0), QAccessibleActionInterface::pressAction());
+        if (QByteArray(QTest::currentDataTag()) == "Image1") {
+            i->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            QVERIFY(v.W("Info")->isVisible());
+        }
     }
 
     // CONTROLEER and VOLGENDE OEFENING name the keys that press them.

@@ -1,0 +1,197 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window by keyboard and by ear, beside the mouse: F6 and Shift+F6 go
+// through every control a click would reach, in reading order; Enter and
+// Space press the pictures and the clear button; Ctrl+T says the time
+// left; the information panel is read when it opens and gives the focus
+// back when it closes. Nothing here changes what a mouse user sees.
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QShortcut>
+#include <algorithm>
+
+#include "app/invoerfilter.h"
+#include "app/schermlezer.h"
+#include "app/tform1.h"
+#include "app/vensterteksten.h"
+#include "entry/antwoordvak.h"
+#include "entry/entertoets.h"
+#include "session/sessieteksten.h"
+#include "settings/instellingsteksten.h"
+
+namespace {
+
+// The controls a click would use, besides the answer row, which is one stop.
+// Their order here is of no account: the route sorts them as they stand.
+constexpr const char* Bedieningen[] = {"MaximumAftrektal", "MaximumAftrekker", "TimerMinuten", "CijfersNaDeKomma",
+                                       "Eenvoudig",        "Hulpjes",          "Image1",       "Image4",
+                                       "Startknop",        "OKKnop1",          "OKKnop",       "Wis1",
+                                       "Kontroleer",       "VolgendeOefening"};
+
+// Shown, enabled, and not covered by a panel that lies above it.
+bool IsBereikbaar(const QWidget* venster, QWidget* w) {
+    if (w == nullptr || !w->isVisible() || !w->isEnabled())
+        return false;
+    const QWidget* bovenaan = venster->childAt(w->mapTo(venster, w->rect().center()));
+    return bovenaan == w || w->isAncestorOf(bovenaan);
+}
+
+// Reading order: lines from top to bottom, each from left to right. A
+// control belongs to the line of the one above it whose height it starts in.
+void SorteerOpLeesvolgorde(const QWidget* venster, QList<QWidget*>& controls) {
+    const auto rechthoek = [venster](const QWidget* w) { return QRect(w->mapTo(venster, QPoint()), w->size()); };
+    std::stable_sort(controls.begin(), controls.end(),
+                     [&](const QWidget* a, const QWidget* b) { return rechthoek(a).top() < rechthoek(b).top(); });
+    QList<std::pair<int, QWidget*>> regels;  // line number per control
+    int regel = -1;
+    int onderkant = -1;
+    for (QWidget* w : controls) {
+        const QRect r = rechthoek(w);
+        if (r.top() > onderkant) {
+            ++regel;
+            onderkant = r.bottom();
+        }
+        regels.append({regel, w});
+    }
+    std::stable_sort(regels.begin(), regels.end(), [&](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first < b.first : rechthoek(a.second).left() < rechthoek(b.second).left();
+    });
+    controls.clear();
+    for (const auto& [r, w] : regels)
+        controls.append(w);
+}
+
+bool IsDrukToets(const QKeyEvent* toets) {
+    return !toets->isAutoRepeat() && (EnterToets(toets) == Enter::Gewoon ||
+                                      (toets->key() == Qt::Key_Space && toets->modifiers() == Qt::NoModifier));
+}
+
+}  // namespace
+
+void TForm1::VerbindToetsenroute() {
+    const auto sneltoets = [this](QKeySequence toets, auto functie) {
+        auto* s = new QShortcut(toets, this);
+        s->setContext(Qt::WindowShortcut);
+        connect(s, &QShortcut::activated, this, functie);
+    };
+    sneltoets(QKeySequence(Qt::Key_F6), [this] { NaarVolgendeInLeesvolgorde(true); });
+    sneltoets(QKeySequence(Qt::SHIFT | Qt::Key_F6), [this] { NaarVolgendeInLeesvolgorde(false); });
+    sneltoets(QKeySequence(Qt::Key_F1), [this] { HulpVanFocus(); });
+    sneltoets(QKeySequence(Qt::CTRL | Qt::Key_T), [this] { ZegResterendeTijd(); });
+
+    // Esc closes the information panel as OK does; live while OK is shown.
+    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), ui.OKKnop);
+    esc->setContext(Qt::WindowShortcut);
+    connect(esc, &QShortcut::activated, ui.OKKnop, &QPushButton::click);
+
+    // The pictures and the clear button take Enter and Space as a click.
+    // The push buttons and check boxes have their own.
+    auto* drukken = new Invoerfilter(this, [this](QObject* bron, QEvent* e) {
+        if (e->type() != QEvent::KeyPress || !IsDrukToets(static_cast<const QKeyEvent*>(e)))
+            return;
+        if (bron == ui.Image1)
+            Image1Click();
+        else if (bron == ui.Image4)
+            Image4Click();
+        else if (bron == ui.Wis1 && static_cast<const QKeyEvent*>(e)->key() != Qt::Key_Space)
+            ui.Wis1->click();
+    });
+    for (QWidget* w :
+         {static_cast<QWidget*>(ui.Image1), static_cast<QWidget*>(ui.Image4), static_cast<QWidget*>(ui.Wis1)})
+        drukken->Bewaak(w);
+}
+
+QList<QWidget*> TForm1::Leesvolgorde() const {
+    QList<QWidget*> route;
+    for (const char* naam : Bedieningen)
+        if (auto* w = findChild<QWidget*>(QLatin1String(naam)); IsBereikbaar(this, w))
+            route.append(w);
+    QWidget* rij = ActieveKolom >= 1 && ActieveKolom <= tallomat::AantalKolommen ? Vak(ActieveKolom) : nullptr;
+    if (rij == nullptr || rij->isHidden())
+        rij = Vak(tallomat::AantalKolommen);
+    if (IsBereikbaar(this, rij))
+        route.append(rij);
+    SorteerOpLeesvolgorde(this, route);
+    return route;
+}
+
+void TForm1::NaarVolgendeInLeesvolgorde(bool vooruit) {
+    QList<QWidget*> route = Leesvolgorde();
+    QWidget* focus = focusWidget();
+    const auto inRij = [this](const QWidget* w) {
+        return std::find(vakken_.cbegin(), vakken_.cend(), w) != vakken_.cend();
+    };
+    // A control the information panel now covers still has its place in the
+    // order: the step goes from there.
+    const bool inRoute = std::any_of(route.cbegin(), route.cend(), [&](const QWidget* w) {
+        return w == focus || (focus != nullptr && inRij(focus) && inRij(w));
+    });
+    const bool ertussen = focus != nullptr && !inRoute && focus->isVisible();
+    if (ertussen) {
+        route.append(focus);
+        SorteerOpLeesvolgorde(this, route);
+    }
+    if (route.size() <= (ertussen ? 1 : 0))
+        return;
+    qsizetype hier = -1;
+    for (qsizetype i = 0; i < route.size(); ++i)
+        if (route[i] == focus || (focus != nullptr && inRij(focus) && inRij(route[i])))
+            hier = i;
+    if (ertussen)
+        route.removeAt(hier);
+    const qsizetype n = route.size();
+    qsizetype daar = 0;
+    if (hier < 0)
+        daar = vooruit ? 0 : n - 1;
+    else if (ertussen)  // the control after it now stands at its place
+        daar = vooruit ? hier % n : (hier + n - 1) % n;
+    else
+        daar = (hier + (vooruit ? 1 : n - 1)) % n;
+    QWidget* doel = route[daar];
+    if (inRij(doel)) {
+        FocusNaarKolom(static_cast<int>(std::find(vakken_.cbegin(), vakken_.cend(), doel) - vakken_.cbegin()) + 1);
+        return;
+    }
+    const Qt::FocusReason reden = vooruit ? Qt::TabFocusReason : Qt::BacktabFocusReason;
+    doel->setFocus(reden);
+    // Leaving a field can draw a new exercise, which takes the focus to the
+    // answer row on the way: the step goes on to where it was going.
+    if (focusWidget() != doel && IsBereikbaar(this, doel))
+        doel->setFocus(reden);
+    // Entered from the keyboard, every field saves its text, the minutes
+    // field included (a click saves it there).
+    for (const Instellingsveld& v : velden_)
+        if (v.veld == doel && binnenVeld_ == doel)
+            *v.bewaard = v.veld->text();
+}
+
+void TForm1::ZegResterendeTijd() {
+    if (KlokLoopt && !ui.KlokVenster->isHidden())
+        aankondiging_->Zeg(tallomat::NogTeGaan(klok_->Nu().msecsTo(EindTijd)));
+    else
+        aankondiging_->Zeg(tallomat::GeenSessie());
+}
+
+void TForm1::ZegWeigering(const Instellingsveld& v, const QString& getypt, const QString& bewaard,
+                          const tallomat::Afloop& afloop) {
+    const auto soort = static_cast<tallomat::Instelling>(&v - velden_.data());
+    const QString weigering = tallomat::Weigering(soort, getypt.toStdString(), bewaard.toStdString(), afloop.veld,
+                                                  ui.MaximumAftrektal->text().toStdString());
+    if (!weigering.isEmpty())
+        aankondiging_->Zeg(weigering);
+}
+
+void TForm1::ZegSchakelaar(const QCheckBox* schakelaar) {
+    aankondiging_->Zeg(tallomat::SchakelaarStand(schakelaar->text(), schakelaar->isChecked()));
+}
+
+void TForm1::ZegInfo() {
+    aankondiging_->Zeg(tallomat::InfoUitgesproken(
+        {ui.Label44->text(), ui.Label42->text(), ui.Label43->text(), ui.Label46->text(), ui.Label45->text()}));
+}
+
+void TForm1::HerstelFocusNaInfo() {
+    QWidget* terug = focusVoorInfo_;
+    focusVoorInfo_ = nullptr;
+    if (terug != nullptr && terug != focusWidget() && IsBereikbaar(this, terug))
+        terug->setFocus(Qt::OtherFocusReason);
+}

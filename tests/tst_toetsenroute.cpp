@@ -1,0 +1,371 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window by keyboard beside the mouse: F6 and Shift+F6 through every
+// control a click would reach, in reading order; Enter and Space pressing
+// what has the focus; F1, Ctrl+T and what the window says meanwhile.
+#include <QApplication>
+#include <QTextEdit>
+#include <algorithm>
+
+#include "app/schermlezer.h"
+#include "tests/sessievenster.h"
+
+namespace {
+
+void Druk(Venster& v, Qt::Key toets, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QTest::keyClick(v.form->windowHandle(), toets, mods);
+}
+
+// The controls F6 visits from the answer row round to it, by name; the
+// answer row is "rij".
+QStringList Ronde(Venster& v, bool vooruit) {
+    QStringList bezocht;
+    for (int i = 0; i < 20; ++i) {
+        Druk(v, Qt::Key_F6, vooruit ? Qt::NoModifier : Qt::ShiftModifier);
+        QWidget* f = v.Focus();
+        const QString naam = f == nullptr          ? QStringLiteral("niets")
+                             : v.FocusKolom() != 0 ? QStringLiteral("rij")
+                                                   : f->objectName();
+        bezocht << naam;
+        if (naam == QLatin1String("rij") || naam == QLatin1String("niets"))
+            break;
+    }
+    return bezocht;
+}
+
+void NaarBediening(Venster& v, const char* naam) {
+    for (int i = 0; i < 20 && v.Focus() != v.W(naam); ++i)
+        Druk(v, Qt::Key_F6);
+}
+
+QString Gezegd(const Venster& v) { return v.form->findChild<Aankondiging*>()->Tekst(); }
+
+const QStringList Instellingen{"MaximumAftrektal", "Eenvoudig",    "Image1",          "MaximumAftrekker",
+                               "Hulpjes",          "TimerMinuten", "CijfersNaDeKomma"};
+
+}  // namespace
+
+class TstToetsenroute : public QObject {
+    Q_OBJECT
+
+private slots:
+    // The route reads the window line by line; it leaves out what is hidden,
+    // disabled or covered by a panel, and Shift+F6 goes back the same way.
+    void leesvolgorde_data() {
+        QTest::addColumn<QString>("stand");
+        QTest::addColumn<QStringList>("route");
+        const QStringList onder{"Wis1", "VolgendeOefening", "Kontroleer"};
+        QTest::newRow("na de start") << "start" << onder + Instellingen + QStringList{"Image4", "rij"};
+        QTest::newRow("na een controle") << "gecontroleerd" << onder + Instellingen + QStringList{"Image4", "rij"};
+        // Entering the minutes field hid VOLGENDE OEFENING.
+        QTest::newRow("START getoond") << "startknop"
+                                       << QStringList{"Wis1", "Kontroleer"} + Instellingen +
+                                              QStringList{"Image4", "Startknop", "rij"};
+        QTest::newRow("eenvoudig") << "eenvoudig"
+                                   << onder + QStringList{"MaximumAftrektal", "Eenvoudig", "Image1",
+                                                          "MaximumAftrekker", "Hulpjes",   "TimerMinuten",
+                                                          "Image4",           "rij"};
+        // The panel covers the switches, the portrait and the status row's
+        // right half; OK stands between the status row and the answer row.
+        QTest::newRow("informatie") << "info"
+                                    << onder + QStringList{"MaximumAftrektal", "MaximumAftrekker", "TimerMinuten",
+                                                           "Image4",           "OKKnop",           "rij"};
+        QTest::newRow("sessie") << "sessie" << QStringList{"Wis1", "Kontroleer", "Image4", "OKKnop1", "rij"};
+    }
+    void leesvolgorde() {
+        QFETCH(QString, stand);
+        QFETCH(QStringList, route);
+        Sessie s;
+        s.Instellingen("1000", "10");
+        s.toeval.Voeg({302, 4});
+        QVERIFY(s.Start());
+        if (stand == "gecontroleerd") {
+            s.Typ("792");
+            s.Toets(Qt::Key_Return);
+        } else if (stand == "startknop") {
+            s.ZetMinuten("2");
+        } else if (stand == "eenvoudig") {
+            s.Klik("Eenvoudig");
+        } else if (stand == "info") {
+            s.Klik("Image1");
+        } else if (stand == "sessie") {
+            s.ZetMinuten("2");
+            QVERIFY(s.StartSessie());
+        }
+        QVERIFY(s.FocusKolom() != 0);  // wherever in the row: it is one stop
+        QCOMPARE(Ronde(s, true).join(u' '), route.join(u' '));
+        QStringList terug = route;
+        terug.removeLast();
+        terug.removeAll("VolgendeOefening");  // the round entered a settings field
+        std::reverse(terug.begin(), terug.end());
+        QCOMPARE(Ronde(s, false).join(u' '), (terug << "rij").join(u' '));
+    }
+
+    // The answer row is one stop: the box the program last put the focus in.
+    void rijIsEenHalte() {
+        Venster v;
+        v.Instellingen("1000", "10");
+        v.toeval.Voeg({302, 4});
+        QVERIFY(v.Start());
+        v.Typ("7");
+        QCOMPARE(v.FocusKolom(), 10);
+        Druk(v, Qt::Key_F6, Qt::ShiftModifier);
+        QCOMPARE(v.Focus(), v.W("Image4"));
+        Druk(v, Qt::Key_F6);
+        QCOMPARE(v.FocusKolom(), 10);
+        QCOMPARE(v.Vak(10)->selectedText(), QString());  // nothing typed there yet
+    }
+
+    // F6 into a field enters it: the text saved and selected, VOLGENDE
+    // OEFENING hidden; typing replaces it; F6 on leaves it, and a value not
+    // taken is said with what the field holds now.
+    void veldBinnenEnBuitenMetF6_data() {
+        QTest::addColumn<QString>("veld");
+        QTest::addColumn<int>("stappen");  // F6 from the row
+        QTest::addColumn<QString>("getypt");
+        QTest::addColumn<QString>("gezegd");
+        QTest::addColumn<int>("weg");  // the key that leaves the field
+        QTest::newRow("aftrekker") << "MaximumAftrekker" << 4 << "xy"
+                                   << "Max. Aftrekker: xy is geen geheel getal; het blijft 10." << int(Qt::Key_F6);
+        QTest::newRow("minuten") << "TimerMinuten" << 6 << "ab"
+                                 << "Timer (minuten): ab is geen geheel getal; het blijft 0." << int(Qt::Key_F6);
+        QTest::newRow("decimalen") << "CijfersNaDeKomma" << 7 << "7"
+                                   << "Cijfers na de komma: 7 ligt niet tussen 0 en 4; het blijft 0."
+                                   << int(Qt::Key_F6);
+        QTest::newRow("aftrektal met Tab")
+            << "MaximumAftrektal" << 1 << "0"
+            << "Max. Aftrektal: 0 ligt niet tussen 1 en 999999; het blijft 1000." << int(Qt::Key_Tab);
+    }
+    void veldBinnenEnBuitenMetF6() {
+        QFETCH(QString, veld);
+        QFETCH(int, stappen);
+        QFETCH(QString, getypt);
+        QFETCH(QString, gezegd);
+        QFETCH(int, weg);
+        Venster v;
+        v.Instellingen("1000", "10");
+        v.toeval.Voeg({302, 4});
+        QVERIFY(v.Start());
+        v.Typ("792");
+        v.Toets(Qt::Key_Return);
+        QVERIFY(v.W("VolgendeOefening")->isVisible());
+        for (int i = 0; i < stappen + 3; ++i)  // past *, VOLGENDE OEFENING and CONTROLEER
+            Druk(v, Qt::Key_F6);
+        auto* f = v.W<QLineEdit>(veld.toLatin1().constData());
+        QCOMPARE(v.Focus(), f);
+        QCOMPARE(f->selectedText(), f->text());
+        QVERIFY(v.W("VolgendeOefening")->isHidden());
+        const QString voor = f->text();
+        v.Typ(getypt);
+        QCOMPARE(f->text(), getypt);
+        const auto getrokken = v.toeval.Zaaiingen();
+        Druk(v, Qt::Key(weg));
+        QCOMPARE(f->text(), voor);
+        QCOMPARE(Gezegd(v), gezegd);
+        QCOMPARE(v.toeval.Zaaiingen(), getrokken);  // not taken: no new exercise
+        QVERIFY(v.Focus() != f);
+    }
+
+    // Enter in a field commits it; a value not taken is said before the new
+    // exercise, in one text.
+    void weigeringBijEnter() {
+        Venster v;
+        QVERIFY(v.Start());
+        QTest::mouseClick(v.W("MaximumAftrektal"), Qt::LeftButton);
+        v.Typ("0");
+        v.Toets(Qt::Key_Return);
+        QCOMPARE(v.W<QLineEdit>("MaximumAftrektal")->text(), QString("100"));
+        QVERIFY(
+            Gezegd(v).startsWith("Max. Aftrektal: 0 ligt niet tussen 1 en 999999; het blijft 100. Nieuwe oefening: "));
+    }
+
+    // Pressing by key what has the focus does what a click does.
+    void drukkenMetToetsen_data() {
+        QTest::addColumn<QString>("bediening");
+        QTest::addColumn<int>("toets");
+        for (const auto& [naam, toets] : std::initializer_list<std::pair<const char*, Qt::Key>>{
+                 {"Eenvoudig", Qt::Key_Space},
+                 {"Hulpjes", Qt::Key_Space},
+                 {"Image1", Qt::Key_Return},
+                 {"Image1", Qt::Key_Space},
+                 {"Wis1", Qt::Key_Return},
+                 {"Wis1", Qt::Key_Space},
+                 {"Startknop", Qt::Key_Return},
+                 {"Startknop", Qt::Key_Space},
+             })
+            QTest::addRow("%s %s", naam, toets == Qt::Key_Space ? "spatie" : "enter") << naam << int(toets);
+    }
+    void drukkenMetToetsen() {
+        QFETCH(QString, bediening);
+        QFETCH(int, toets);
+        Sessie s;
+        QVERIFY(s.Start());
+        s.ZetMinuten("1");
+        s.Typ("5");
+        QCOMPARE(s.Vak(11)->text(), QString("5"));
+        NaarBediening(s, bediening.toLatin1().constData());
+        QCOMPARE(s.Focus(), s.W(bediening.toLatin1().constData()));
+        Druk(s, Qt::Key(toets));
+        if (bediening == "Eenvoudig") {
+            QVERIFY(s.W<QCheckBox>("Eenvoudig")->isChecked());
+            QVERIFY(s.W("CijfersNaDeKomma")->isHidden());
+            QVERIFY(Gezegd(s).startsWith("Eenvoudig aan. Nieuwe oefening: "));
+        } else if (bediening == "Hulpjes") {
+            QVERIFY(s.W<QCheckBox>("Hulpjes")->isChecked());
+            QCOMPARE(Gezegd(s), QString("Hulpjes aan."));
+        } else if (bediening == "Image1") {
+            QVERIFY(s.W("Info")->isVisible());
+            QVERIFY(Gezegd(s).startsWith("Informatie. Tallomat v.1.1. Een product van Brenvoort, "));
+        } else if (bediening == "Wis1") {
+            QCOMPARE(s.Vak(11)->text(), QString());
+            QCOMPARE(s.FocusKolom(), 11);
+        } else {
+            QVERIFY(s.form->HuidigeKlokLoopt());
+            QVERIFY(Gezegd(s).startsWith("Oefening op tijd: 1 minuut. Nieuwe oefening: "));
+        }
+    }
+
+    // The stop picture ends the program by key too.
+    void stopplaatjeMetToets_data() {
+        QTest::addColumn<int>("toets");
+        QTest::newRow("enter") << int(Qt::Key_Return);
+        QTest::newRow("spatie") << int(Qt::Key_Space);
+    }
+    void stopplaatjeMetToets() {
+        QFETCH(int, toets);
+        Venster v;
+        QVERIFY(v.Start());
+        Druk(v, Qt::Key_F6, Qt::ShiftModifier);
+        QCOMPARE(v.Focus(), v.W("Image4"));
+        QTimer vangnet;
+        vangnet.setSingleShot(true);
+        QObject::connect(&vangnet, &QTimer::timeout, [] { QApplication::exit(1); });
+        vangnet.start(5000);
+        QTimer::singleShot(0, v.form.get(), [&] { Druk(v, Qt::Key(toets)); });
+        QCOMPARE(QApplication::exec(), 0);
+        QVERIFY(!v.form->isVisible());
+    }
+
+    // The information panel is read when it opens; Enter, Esc or OK closes
+    // it and the focus is back where it was.
+    void infoSluitenGeeftDeFocusTerug_data() {
+        QTest::addColumn<QString>("hoe");
+        QTest::newRow("enter") << "enter";
+        QTest::newRow("escape") << "escape";
+        QTest::newRow("OK met F6") << "ok";
+    }
+    void infoSluitenGeeftDeFocusTerug() {
+        QFETCH(QString, hoe);
+        Venster v;
+        QVERIFY(v.Start());
+        NaarBediening(v, "Image1");
+        QCOMPARE(v.Focus(), v.W("Image1"));
+        Druk(v, Qt::Key_Return);
+        QVERIFY(v.W("Info")->isVisible());
+        QCOMPARE(Gezegd(v), QString("Informatie. Tallomat v.1.1. Een product van Brenvoort, %1. Flexibel programma "
+                                    "voor het oefenen in rekenkundig aftrekken van twee getallen onder elkaar. "
+                                    "Enter of Escape sluit.")
+                                .arg(v.Tekst("Label46")));
+        if (hoe == "escape") {
+            Druk(v, Qt::Key_Escape);
+        } else {
+            if (hoe == "ok") {
+                NaarBediening(v, "OKKnop");
+                QCOMPARE(v.Focus(), v.W("OKKnop"));
+            }
+            Druk(v, Qt::Key_Return);
+        }
+        QVERIFY(v.W("Info")->isHidden());
+        QCOMPARE(v.Focus(), v.W("Image1"));
+    }
+
+    // F1 shows and says the help of the control that has the focus.
+    void f1HulpVanDeFocus_data() {
+        QTest::addColumn<int>("stappen");  // Shift+F6 from the row
+        QTest::addColumn<QString>("getoond");
+        QTest::addColumn<QString>("gezegd");
+        QTest::newRow("rij") << 0
+                             << "Vul hier de Verschil in van de aftrekking (van rechts naar links)\n"
+                                "Foute input kan steeds gewijzigd/gewist worden."
+                             << "Vul hier de Verschil in van de aftrekking (van rechts naar links) "
+                                "Foute input kan steeds gewijzigd/gewist worden.";
+        QTest::newRow("stop") << 1 << "\nHet programma beëindigen."
+                              << "Het programma beëindigen.";
+        QTest::newRow("decimalen") << 2 << "Hier bepaalt u hoeveel cijfers toegelaten zijn na de komma."
+                                   << "Hier bepaalt u hoeveel cijfers toegelaten zijn na de komma.";
+    }
+    void f1HulpVanDeFocus() {
+        QFETCH(int, stappen);
+        QFETCH(QString, getoond);
+        QFETCH(QString, gezegd);
+        Venster v;
+        QVERIFY(v.Start());
+        for (int i = 0; i < stappen; ++i)
+            Druk(v, Qt::Key_F6, Qt::ShiftModifier);
+        Druk(v, Qt::Key_F1);
+        QCOMPARE(v.W<QTextEdit>("Help")->toPlainText(), getoond);
+        QCOMPARE(Gezegd(v), gezegd);
+    }
+
+    // A timed session by ear: its length at START, each whole minute left,
+    // the last ten seconds, Ctrl+T, and the end with the results, after
+    // which RESET has the focus and Enter, Space or Esc there returns to
+    // the untimed state.
+    void sessieOmTeHoren_data() {
+        QTest::addColumn<int>("toets");
+        QTest::newRow("enter") << int(Qt::Key_Return);
+        QTest::newRow("spatie") << int(Qt::Key_Space);
+        QTest::newRow("escape") << int(Qt::Key_Escape);
+    }
+    void sessieOmTeHoren() {
+        QFETCH(int, toets);
+        Sessie s;
+        QVERIFY(s.Start());
+        Druk(s, Qt::Key_T, Qt::ControlModifier);
+        QCOMPARE(Gezegd(s), QString("Er loopt geen oefening op tijd."));
+        s.ZetMinuten("2");
+        QVERIFY(s.StartSessie());
+        QVERIFY(Gezegd(s).startsWith("Oefening op tijd: 2 minuten. Nieuwe oefening: "));
+        s.TikNa(1000);
+        Druk(s, Qt::Key_T, Qt::ControlModifier);
+        QCOMPARE(Gezegd(s), QString("Nog 1 minuut en 59 seconden."));
+        s.TikNa(59'000);
+        QCOMPARE(Gezegd(s), QString("Nog 1 minuut."));
+        s.TikNa(50'000);
+        QCOMPARE(Gezegd(s), QString("Nog 10 seconden."));
+        s.TikNa(1000);
+        QCOMPARE(Gezegd(s), QString("Nog 10 seconden."));  // nothing new
+        s.TikNa(8'500);
+        Druk(s, Qt::Key_T, Qt::ControlModifier);
+        QCOMPARE(Gezegd(s), QString("Nog 0 seconden."));
+        s.TikNa(1000);
+        QVERIFY(s.W("Panel3")->isVisible());
+        QCOMPARE(Gezegd(s), QString("Tijd om. Laatste oefening: Fout. Puntentotaal: 0 op 0, 0 procent."));
+        QCOMPARE(s.Focus(), s.W("OKKnop1"));
+        Druk(s, Qt::Key(toets));
+        VerwachtOngetimed(s);
+        QVERIFY(Gezegd(s).startsWith("Nieuwe oefening: "));
+    }
+
+    // Enter pressed again with no release between (a repeat the X server
+    // did not flag) checks the same row again without saying it again.
+    void oordeelEenmaalPerControle() {
+        Venster v;
+        v.Instellingen("1000", "10");
+        v.toeval.Voeg({302, 4});
+        QVERIFY(v.Start());
+        v.Typ("792");
+        QStringList gezegd;
+        auto* a = v.form->findChild<Aankondiging*>();
+        for (int i = 0; i < 4; ++i) {
+            QTest::keyPress(v.form->windowHandle(), Qt::Key_Return);
+            gezegd << a->Tekst();
+            a->Zeg(QString());  // so that a second "Goed" would show
+        }
+        QTest::keyRelease(v.form->windowHandle(), Qt::Key_Return);
+        QCOMPARE(gezegd, QStringList({"Goed", "", "", ""}));
+        QCOMPARE(v.Achtergrond(11), Wit);
+    }
+};
+
+QTEST_MAIN(TstToetsenroute)
+#include "tst_toetsenroute.moc"
