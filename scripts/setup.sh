@@ -18,6 +18,7 @@ packages=(
   mmdebstrap bubblewrap
   orca speech-dispatcher-espeak-ng libao4 at-spi2-core python3-gi gir1.2-atspi-2.0
   clang-14 libclang-rt-14-dev
+  g++-mingw-w64-x86-64-posix googletest dpkg-dev wine wine64 nsis zip
 )
 
 # A package whose triggers have not run yet (another apt still busy, or one
