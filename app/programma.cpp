@@ -22,27 +22,42 @@ std::string_view Omgeving(const char* naam) {
 // Qt's words while the application object connects to the display. When no
 // platform can start, Qt ends the program with abort() and the advice to
 // reinstall it, which sends an administrator the wrong way: the program says
-// what is missing instead and exits with 1. When the connection succeeds,
-// what Qt said is passed on as it would have been.
+// what is missing instead and exits with 1. When a platform starts, what Qt
+// said of the ones it tried before is dropped (an X display that did not
+// answer before Wayland took over is no news), and the rest is passed on as
+// it would have been.
 struct Aanloop {
     struct Bericht {
         QtMsgType soort;
         const char* categorie;  // Qt's categories are static strings
         QString tekst;
     };
-    static inline std::string platform;
+    static inline tallomat::Beeldschermen schermen;
+    static inline std::string lijst;
     static inline std::vector<Bericht> berichten;
     static inline QtMessageHandler vorige = nullptr;
 
-    explicit Aanloop(std::string_view gekozen) {
-        platform = gekozen;
+    Aanloop(const tallomat::Beeldschermen& b, std::string_view platformLijst) {
+        schermen = b;
+        lijst = platformLijst;
         vorige = qInstallMessageHandler(Vang);
     }
     ~Aanloop() {
         qInstallMessageHandler(vorige);
-        for (const Bericht& b : berichten)
-            vorige(b.soort, QMessageLogContext(nullptr, 0, nullptr, b.categorie), b.tekst);
+        auto eerste = berichten.cbegin();
+        for (auto b = berichten.cbegin(); b != berichten.cend(); ++b)
+            if (OverEenPlatform(*b))
+                eerste = b + 1;
+        for (; eerste != berichten.cend(); ++eerste)
+            vorige(eerste->soort, QMessageLogContext(nullptr, 0, nullptr, eerste->categorie), eerste->tekst);
         berichten.clear();
+    }
+
+    // Qt closes each failed try of a platform with this line: "Could not
+    // find" when the plugin is missing, "Could not load" when it failed.
+    static bool OverEenPlatform(const Bericht& b) {
+        return b.tekst.startsWith(QLatin1String("Could not find the Qt platform plugin")) ||
+               b.tekst.startsWith(QLatin1String("Could not load the Qt platform plugin"));
     }
 
     static void Vang(QtMsgType soort, const QMessageLogContext& context, const QString& tekst) {
@@ -52,8 +67,9 @@ struct Aanloop {
         }
         bool ontbreekt = false;
         for (const Bericht& b : berichten)
-            ontbreekt = ontbreekt || b.tekst.contains(QLatin1String("Could not find the Qt platform plugin"));
-        std::fputs(tallomat::MisluktMelding(platform, ontbreekt).c_str(), stderr);
+            if (OverEenPlatform(b))
+                ontbreekt = b.tekst.startsWith(QLatin1String("Could not find"));
+        std::fputs(tallomat::MisluktMelding(schermen, lijst, ontbreekt).c_str(), stderr);
         std::fflush(stderr);
         std::_Exit(1);
     }
@@ -62,21 +78,16 @@ struct Aanloop {
 }  // namespace
 
 int VoerProgrammaUit(const std::function<void(TForm1&)>& naAanmaken) {
-    // Which display: decided from the environment and, when DISPLAY names
-    // one, a connect to its socket: 20 to 45 microseconds measured here.
-    tallomat::Beeldschermen schermen{Omgeving("QT_QPA_PLATFORM"), Omgeving("DISPLAY"), false,
-                                     Omgeving("WAYLAND_DISPLAY")};
-    if (schermen.platform.empty() && !schermen.x.empty())
-        schermen.xAntwoordt = tallomat::XSchermAntwoordt(schermen.x);
-    const tallomat::Scherm scherm = tallomat::KiesScherm(schermen);
-    if (scherm == tallomat::Scherm::Geen) {
+    const tallomat::Beeldschermen schermen{Omgeving("QT_QPA_PLATFORM"), Omgeving("DISPLAY"),
+                                           Omgeving("WAYLAND_DISPLAY")};
+    if (tallomat::GeenScherm(schermen)) {
         std::fputs(tallomat::GeenSchermMelding(schermen).c_str(), stderr);
         return 1;
     }
 
-    // The platform goes to Qt as its option, not through the environment,
+    // The platforms go to Qt as its option, not through the environment,
     // so that nothing the program might start inherits the choice.
-    std::string platform(tallomat::PlatformNaam(scherm));
+    std::string platform = tallomat::PlatformLijst(schermen);
     char naam[] = "tallomat";
     char optie[] = "-platform";
     std::vector<char*> argv{naam};
@@ -88,7 +99,7 @@ int VoerProgrammaUit(const std::function<void(TForm1&)>& naAanmaken) {
     int argc = static_cast<int>(argv.size()) - 1;
     // The window's class, for docks that match windows to desktop entries.
     QCoreApplication::setApplicationName(QStringLiteral("Tallomat"));
-    std::optional<Aanloop> aanloop(std::in_place, platform.empty() ? schermen.platform : std::string_view(platform));
+    std::optional<Aanloop> aanloop(std::in_place, schermen, platform);
     QApplication toepassing(argc, argv.data());
     aanloop.reset();
     // Names the installed desktop entry, so a dock shows the window under

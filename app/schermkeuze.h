@@ -11,26 +11,22 @@ namespace tallomat {
 // with a title bar drawn by Qt (minimize and maximize included, not centred,
 // a screen reader's clicks off target), or a warning at every start when
 // Qt's Wayland plugin is not installed. Through the session's X server
-// (Xwayland) the window is what it is meant to be.
-enum class Scherm {
-    ZoalsGekozen,  // the user chose a platform (QT_QPA_PLATFORM): Qt's own way
-    X11,
-    Wayland,
-    Geen,  // no display to open a window on
-};
+// (Xwayland) the window is what it is meant to be, so X11 comes first and
+// Qt falls back to Wayland when the X display does not answer.
 
 // What the environment says about the displays.
 struct Beeldschermen {
     std::string_view platform;  // QT_QPA_PLATFORM
     std::string_view x;         // DISPLAY
-    bool xAntwoordt = false;    // whether that X display takes a connection
     std::string_view wayland;   // WAYLAND_DISPLAY
 };
 
-Scherm KiesScherm(const Beeldschermen& b);
+// Qt's list of platforms to try, in order ("xcb;wayland"). Empty when the
+// user chose a platform (Qt's own way then) and when no display is named.
+std::string PlatformLijst(const Beeldschermen& b);
 
-// Qt's name of the platform for a choice; empty for ZoalsGekozen and Geen.
-std::string_view PlatformNaam(Scherm s);
+// No platform chosen and no display named: no window is possible.
+bool GeenScherm(const Beeldschermen& b);
 
 // The message, Dutch then English, for a start without a display.
 std::string GeenSchermMelding(const Beeldschermen& b);
@@ -39,9 +35,9 @@ std::string GeenSchermMelding(const Beeldschermen& b);
 // when Qt found no plugin of that name.
 std::string MisluktMelding(std::string_view platform, bool pluginOntbreekt);
 
-// Whether the X display named like DISPLAY takes a connection: a local
-// display is tried on its socket (a few microseconds, no X handshake); a
-// display on another host is taken on trust and left to Qt.
-bool XSchermAntwoordt(std::string_view display);
+// The message when Qt tried `lijst` (the list it was given, or the user's
+// choice when `lijst` is empty) and every platform failed; `laatsteOntbreekt`
+// when Qt found no plugin for the last one it tried.
+std::string MisluktMelding(const Beeldschermen& b, std::string_view lijst, bool laatsteOntbreekt);
 
 }  // namespace tallomat

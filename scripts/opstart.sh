@@ -25,9 +25,9 @@ Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$werk/scherm" 
 xvfb=$!
 trap 'kill "$xvfb" 2>/dev/null || true; rm -rf "$werk"' EXIT
 for _ in $(seq 100); do [ -s "$werk/scherm" ] && break; sleep 0.05; done
-# No platform chosen, as a user starts it: Tallomat picks X11 itself (its
-# check of the display is part of what is timed), and so does Qt for the
-# floor when no Wayland display is named.
+# No platform chosen, as a user starts it: Tallomat hands Qt its own list,
+# X11 first, and Qt picks X11 for the floor when no Wayland display is
+# named.
 export DISPLAY=":$(cat "$werk/scherm")"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 

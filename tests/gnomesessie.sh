@@ -133,18 +133,26 @@ start_zonder "an X display that does not answer" DISPLAY=:9999
 zegt_zelf && grep -q ':9999' <<<"$uitvoer" && ok "dead X display: its own message, exit 1" \
   || fout "dead X display"
 
-# Only Wayland: Qt's Wayland plugin is there, so the program runs natively.
-env -u QT_QPA_PLATFORM -u DISPLAY XDG_SESSION_TYPE=wayland XDG_CURRENT_DESKTOP=GNOME \
-  XDG_RUNTIME_DIR="$sessie" WAYLAND_DISPLAY="$wayland" "$programma" >"$werk/wayland.log" 2>&1 &
-achtergrond
-pid=$!
-sleep 3
-# With no DISPLAY, a program still running has its window on Wayland.
-if kill -0 "$pid" 2>/dev/null; then
-  ok "only Wayland: runs natively"
-else
-  fout "only Wayland: ended: $(cat "$werk/wayland.log")"
-fi
-kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null || true
+# Only Wayland, and Wayland beside an X display that has gone (a stale
+# DISPLAY): Qt's Wayland plugin is there, so the program runs natively and
+# says nothing of the X display it tried first.
+for x in "" :9999; do
+  wat="only Wayland${x:+, dead X display $x}"
+  if [ -n "$x" ]; then scherm=(DISPLAY="$x"); else scherm=(-u DISPLAY); fi
+  env -u QT_QPA_PLATFORM "${scherm[@]}" XDG_SESSION_TYPE=wayland XDG_CURRENT_DESKTOP=GNOME \
+    XDG_RUNTIME_DIR="$sessie" WAYLAND_DISPLAY="$wayland" "$programma" >"$werk/wayland.log" 2>&1 &
+  achtergrond
+  pid=$!
+  sleep 3
+  # With no X display, a program still running has its window on Wayland.
+  if ! kill -0 "$pid" 2>/dev/null; then
+    fout "$wat: ended: $(cat "$werk/wayland.log")"
+  elif [ -s "$werk/wayland.log" ]; then
+    fout "$wat: printed $(cat "$werk/wayland.log")"
+  else
+    ok "$wat: runs natively, nothing printed"
+  fi
+  kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null || true
+done
 
 [ "$fouten" -eq 0 ] && echo "all GNOME session checks passed" || { echo "$fouten check(s) failed"; exit 1; }

@@ -11,7 +11,7 @@ set -Eeuo pipefail
 trap 'echo "stopped at line $LINENO: $BASH_COMMAND"' ERR
 programma=$(realpath "$1")
 convert=/usr/bin/convert
-for nodig in Xvfb metacity xdotool xprop xwininfo xwd "$convert"; do
+for nodig in Xvfb metacity xdotool xprop xwininfo xwd unshare "$convert"; do
   command -v "$nodig" >/dev/null || { echo "missing: $nodig (scripts/setup.sh installs it)"; exit 1; }
 done
 
@@ -52,6 +52,20 @@ n=$(aftrektal_laatste)
 [ "$n" -gt 100 ] && ok "bare: first exercise on screen ($n dark pixels)" || fout "bare: no minuend under its last column ($n)"
 prop _NET_WM_WINDOW_TYPE | grep -q '= _NET_WM_WINDOW_TYPE_NORMAL$' && ok "bare: normal window type" \
   || fout "bare: $(prop _NET_WM_WINDOW_TYPE)"
+kill "$programma_pid"; wait "$programma_pid" 2>/dev/null || true
+
+# In a network namespace of its own (a sandbox, `unshare -n`) the X
+# server's abstract socket is out of reach and only its socket in the file
+# system answers: the program, choosing its display itself, still opens.
+env -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$werk" unshare -rn "$programma" >"$werk/naamruimte.log" 2>&1 &
+achtergrond
+programma_pid=$!
+if venster=$(tallomat_venster "$programma_pid"); then
+  ok "own network namespace: window on the X server's file-system socket"
+  [ -s "$werk/naamruimte.log" ] && fout "own network namespace: printed $(cat "$werk/naamruimte.log")"
+else
+  fout "own network namespace: no window: $(cat "$werk/naamruimte.log")"
+fi
 kill "$programma_pid"; wait "$programma_pid" 2>/dev/null || true
 
 # --- Under metacity ------------------------------------------------------
