@@ -46,11 +46,17 @@ if [ -f "$prefix/lib/cmake/Qt6/Qt6Config.cmake" ]; then
   echo "$prefix"; exit 0
 fi
 if [ "${1:-}" = --where ]; then
-  echo "no Windows Qt for this key yet: run scripts/qt-windows.sh" >&2; exit 1
+  echo "no Windows Qt at $prefix yet: run scripts/qt-windows.sh" >&2; exit 1
 fi
 
 mkdir -p "$cache"
+# What a build that was killed left behind (its process is gone).
+for oud in "$cache"/bouw.*; do
+  [ -d "$oud" ] || continue
+  kill -0 "$(cat "$oud/pid" 2>/dev/null || echo 0)" 2>/dev/null || rm -rf "$oud"
+done
 werk=$(mktemp -d "$cache/bouw.XXXXXX")
+echo $$ >"$werk/pid"
 chmod 755 "$werk"   # apt fetches the source as its own user
 trap 'rm -rf "$werk"' EXIT
 exec 3>&1 1>&2   # the prefix alone goes to standard output

@@ -51,7 +51,7 @@ eerste_beeld_linux() {
 vergelijk_eerste_beeld() {
   local linux=$1 windows=$2 m teken=() namen
   for m in "${eerste_beeld_maskers[@]}"; do teken+=(-draw "rectangle ${m#*|}"); done
-  namen=$(printf '%s\n' "${eerste_beeld_maskers[@]}" | cut -d'|' -f1 | sort -u | paste -sd, | sed 's/,/, /g')
+  namen=$(printf '%s\n' "${eerste_beeld_maskers[@]}" | cut -d'|' -f1 | sort -u | paste -sd';' | sed 's/;/; /g')
   echo "masked as drawn by each system's own style: $namen"
   for b in linux windows; do
     convert "${!b}" -fill black "${teken[@]}" -colorspace Gray -threshold 50% "$werk/$b.zw.png"
