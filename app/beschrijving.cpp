@@ -157,6 +157,7 @@ void PasBeschrijvingToe(QWidget* venster) {
         }
         w->setMouseTracking(true);
         w->setAttribute(Qt::WA_NoMousePropagation);
+        w->setToolTipDuration(5000);
         if (auto* vlak = qobject_cast<QAbstractScrollArea*>(w); vlak && vlak->testAttribute(Qt::WA_SetCursor))
             vlak->viewport()->setCursor(vlak->cursor());
     }

@@ -21,7 +21,9 @@ void RegistreerLettertypen();
 //   their left edge ("links") or their right edge ("rechts") in place;
 // - every widget tracks the mouse and keeps mouse events to itself, so a
 //   container hears a move only where none of its children lies;
-// - a scroll area's viewport shows the pointer set on the area.
+// - a scroll area's viewport shows the pointer set on the area;
+// - every tooltip stays up five seconds, however long its text (Qt's own
+//   time grows with the length).
 void PasBeschrijvingToe(QWidget* venster);
 
 // Fits an `autoGrootte` label to its current text, keeping its fixed edge and

@@ -116,10 +116,13 @@ void TForm1::VerbindHulp() {
 
     connect(ui.OKKnop, &QPushButton::clicked, this, &TForm1::OKKnopClick);
     // OK is the window's default button while the information panel is shown;
-    // a push button that holds the focus takes Enter for itself.
+    // a push button that holds the focus takes Enter for itself. A held Enter
+    // presses once: the focused button's click may take the focus away from
+    // it, and the key's repeats would then press OK and shut the panel.
     for (const Qt::Key toets : {Qt::Key_Return, Qt::Key_Enter}) {
         auto* enter = new QShortcut(QKeySequence(toets), ui.OKKnop);
         enter->setContext(Qt::WindowShortcut);
+        enter->setAutoRepeat(false);
         connect(enter, &QShortcut::activated, this, [this] {
             auto* knop = qobject_cast<QPushButton*>(focusWidget());
             (knop != nullptr ? knop : ui.OKKnop)->click();

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "app/hinttijd.h"
 #include "app/platformkeuze.h"
 #include "app/tform1.h"
 
@@ -95,9 +94,6 @@ int VoerProgrammaUit(const std::function<void(TForm1&)>& naAanmaken) {
     // Names the installed desktop entry, so a dock shows the window under
     // Tallomat's own icon and name.
     QGuiApplication::setDesktopFileName(QStringLiteral("be.brenvoort.Tallomat"));
-
-    HintTijd hintTijd;
-    toepassing.installEventFilter(&hintTijd);
 
     TForm1 Form1;
     Form1.setObjectName(QStringLiteral("Form1"));

@@ -109,10 +109,11 @@ void TForm1::ZegOordeel() { aankondiging_->Zeg(AntwoordGoed ? QStringLiteral("Go
 // Enter in the answer row is CONTROLEER held down for as long as the key is;
 // the information panel's OK takes Enter before it reaches a box.
 void TForm1::TotEntertoetsNeer() {
-    // A press while Enter counts as held means its release went to another
-    // window: this is a new press, and checks again.
+    // Only where CONTROLEER itself could be pressed.
     if (!ui.Info->isHidden() || !ui.Kontroleer->isVisible() || !ui.Kontroleer->isEnabled())
         return;
+    // Enter may still count as held when its last release went to another
+    // window: this press is a new one all the same, and checks again.
     entertoetsNeer_ = true;
     KontroleerMouseDown();
 }

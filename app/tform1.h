@@ -21,7 +21,8 @@ class QLabel;
 
 // The one window. It holds all state of a run and wires the widgets of the
 // fixed description to the handlers; each subsystem's handlers live in the
-// folder of that subsystem.
+// folder of that subsystem. Its methods are declared grouped by the file that
+// defines them.
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
@@ -50,51 +51,55 @@ signals:
     void OefeningGetrokken();
 
 protected:
+    // app/tform1.cpp: construction, start-up and lifecycle (with the
+    // constructor and destructor above).
     void showEvent(QShowEvent* e) override;
     void changeEvent(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
 
 private:
-    // Start-up and lifecycle.
+    void ZetPlaatjes();
     void FormCreate();
     void FormActivate();
-    void ZetPlaatjes();
 
-    // Series, new exercise, check, next exercise.
-    void NieuweReeks();
+    // app/reeks.cpp: series and points, a new exercise on screen, the check,
+    // Enter in the answer row, the next exercise.
     void ToonPunten();
+    void NieuweReeks();
     void NieuweOefening();
+    void ZetAchtergrond(const QColor& nieuw);  // all eleven answer boxes
     void ControleerOefening();
     void VerbindKontroleer();
     void KontroleerMouseDown();
     void KontroleerMouseUp();
     void KontroleerClick();
     void ZegOordeel();
-    void VolgendeOefeningClick();
-    void ZetAchtergrond(const QColor& nieuw);  // all eleven answer boxes
-
-    // Answer row, written once for the eleven boxes.
-    AntwoordVak* Vak(int n) const { return vakken_[n - 1]; }
-    void VerbindAntwoordRij();
-    void TotChange(int n);
-    void TotKeyDown(int n, int toets);
-    void TotEnter(int n);
     void TotEntertoetsNeer();
     void TotEntertoetsOp();
     void TotCtrlEntertoets();
-    void ZetKolomUitleg();  // what each box tells a screen reader of its column
+    void VolgendeOefeningClick();
+
+    // entry/antwoordrij.cpp: the answer row, written once for the eleven
+    // boxes, and the borrow helpers.
+    AntwoordVak* Vak(int n) const { return vakken_[n - 1]; }
+    void VerbindAntwoordRij();
+    void ZetTekstKleur(int n, const QColor& nieuw);
+    void TotChange(int n);
+    void TotKeyDown(int n, int toets);
+    void FocusNaarKolom(int n);
     void FocusLaatsteKolom();
     void FocusActieveKolom();
-    void FocusNaarKolom(int n);
     void WisVerschil();
     void Wis1Click();
-    void ZetTekstKleur(int n, const QColor& nieuw);
+    void TotEnter(int n);
+    void ZetKolomUitleg();  // what each box tells a screen reader of its column
     void HulpjesClick();
 
-    // Settings fields, the minutes field included: one pattern, so one
-    // handler per event (MaximumAftrektalExit is VeldExit with the minuend
-    // limit's row); each field's row says what differs.
+    // settings/veldgebeurtenissen.cpp: the settings fields, the minutes field
+    // included: one pattern, so one handler per event (MaximumAftrektalExit
+    // is VeldExit with the minuend limit's row); each field's row says what
+    // differs.
     struct Instellingsveld {
         QLineEdit* veld = nullptr;
         QString* bewaard = nullptr;                // its text when entered or last clicked
@@ -107,17 +112,21 @@ private:
     void VeldGebeurtenis(const Instellingsveld& v, QEvent* e);
     void VeldEnter(const Instellingsveld& v);
     void VeldClick(const Instellingsveld& v);
-    void VeldKeyPress(const Instellingsveld& v, QChar teken);
+    void VeldKeyPress(const Instellingsveld& v);  // the Enter key only
     void VeldExit(const Instellingsveld& v);
-    void EenvoudigClick();
+
+    // settings/instellingen.cpp: what a field's rule decided, carried out;
+    // simple mode.
+    //
     // Reads a settings text as a whole number; on failure shows the one
     // error message of the program and gives nothing.
     std::optional<int> LeesGeheelOfMeld(const QString& tekst);
     // Carries out what a field's rule decided: texts, the error message, a
     // new exercise and series, START.
     void VoerUit(QLineEdit* veld, const tallomat::Afloop& afloop);
+    void EenvoudigClick();
 
-    // Timed session.
+    // session/sessie.cpp: the timed session.
     void VerbindSessie();
     void StartknopClick();
     void Timer1Timer();
@@ -125,15 +134,22 @@ private:
     void TijdOp();
     void OKKnop1Click();
 
-    // Context help, information panel, quitting.
+    // app/hulp.cpp: context help, the information panel, quitting.
     void VerbindHulp();
     void HulpGebeurtenis(QObject* bron, QEvent* e);
     void InstellingenMouseMove();
+    void ZetHulp(const QString& tekst);
     void Image1Click();
     void OKKnopClick();
     void Image4Click();
-    void ZetHulp(const QString& tekst);
 
+    // Member names come in two styles on purpose. The state of a run keeps
+    // the names the program's design gives it, each word capitalised like the
+    // handlers (Punten, ActieveKolom, BewaardAftrektal), so that the code and
+    // the design call one thing alike; what this Qt window adds to wire that
+    // state to widgets and events (filters, timers, remembered widgets) takes
+    // the ordinary member style with a trailing underscore, and the form is
+    // `ui` as Qt's form compiler names it.
     Ui::TForm1 ui;
     Aankondiging* aankondiging_ = nullptr;
     QTimer kortOordeel_;           // ends a check that no held button or key ends

@@ -21,12 +21,11 @@ std::string PercentageTekst(int32_t punten, int32_t voltooid) {
         ++quotient;
 
     std::string tekst = GetalTekst(quotient);
-    // One decimal, cut off and not rounded: 66,6667 shows as 66,6.
+    // One decimal, cut off and not rounded: 66,6667 shows as 66,6. A comma
+    // is always followed by a digit, the shortest form ending in no zero.
     const auto komma = tekst.find(',');
-    if (komma != std::string::npos) {
-        tekst.append("00000");
+    if (komma != std::string::npos)
         tekst.resize(komma + 2);
-    }
     return tekst;
 }
 

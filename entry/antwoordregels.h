@@ -37,7 +37,7 @@ bool IsAfwijkend(const QString& tekst, char verwacht);
 struct HulpjesStand {
     int hulpjeKolom = 0;  // the helper label moves over this column
     bool hulpjeZichtbaar = false;
-    QString hulpjeTekst;  // the working value; empty: keep the old text
+    QString hulpjeTekst;  // the working value, only meaningful while the helper is shown
     bool pijlZichtbaar = false;
     int pijlKolom = 0;  // only meaningful while the arrow is shown
 };

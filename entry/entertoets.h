@@ -3,8 +3,9 @@
 
 #include <QKeyEvent>
 
-// Enter on either keyboard, alone or with Ctrl; with any other modifier it is
-// not the Enter the window gives a meaning.
+// The answer row, the push buttons and the settings fields read Enter here:
+// on either keyboard, alone or with Ctrl; with any other modifier it is not an
+// Enter the window gives a meaning.
 enum class Enter { Geen, Gewoon, MetCtrl };
 
 inline Enter EnterToets(const QKeyEvent* e) {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Build step: scales the stop picture into the sizes the window shows it at
-// on ordinary and on double-density screens, so the program need not decode
-// and scale the big bitmap at every start.
+// on each screen density the build asks for (app/CMakeLists.txt names them),
+// so the program need not decode and scale the big bitmap at every start.
 //
 //   verkleinstop <stop.bmp> (<width> <height> <output.bmp>)...
 #include <QImage>

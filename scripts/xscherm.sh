@@ -2,6 +2,7 @@
 # Sourced, not run: a throwaway X server for scripts that start the real
 # program. Sets DISPLAY; everything started with `achtergrond` is ended, last
 # first, when the script exits.
+source "$(dirname "${BASH_SOURCE[0]}")/vereist.sh"
 xscherm_werk=$(mktemp -d)
 # A defined session bus for everything started here: none. Without one,
 # libdbus would try to autolaunch a bus with dbus-launch, which a fresh
@@ -33,6 +34,7 @@ wacht() {
 # client leaves, and a client connecting just then is refused. The screen is
 # 1024x768x24 unless given (start_x WxHxD).
 start_x() {
+  vereist Xvfb xdpyinfo
   local nummer=$xscherm_werk/display.$RANDOM
   Xvfb -displayfd 3 -screen 0 "${1:-1024x768x24}" -nolisten tcp -noreset 3>"$nummer" >/dev/null 2>&1 &
   achtergrond
@@ -44,6 +46,7 @@ start_x() {
 # Waits up to 15 s for a visible window of process $1 with the program's
 # title; prints its id.
 tallomat_venster() {
+  vereist xdotool
   local i id
   for ((i = 0; i < 150; i++)); do
     id=$(xdotool search --onlyvisible --pid "$1" --name '^Tallomat v\.1\.1 \(QRD\)$' 2>/dev/null | head -n1) || true

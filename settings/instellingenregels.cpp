@@ -29,6 +29,18 @@ Afloop Onleesbaar(std::string_view veld, std::string_view tekst) {
     return a;
 }
 
+// How every leave of a limit or decimals field opens, once its text is
+// prepared: a text that is not accepted brings back the saved text, the saved
+// text itself stays and draws nothing. Anything else is for the field's own
+// rule.
+std::optional<Afloop> BlijftBijVerlaten(std::string_view t, std::string_view bewaard) {
+    if (!IsAanvaard(t))
+        return Blijft(bewaard);
+    if (t == bewaard)
+        return Blijft(t);
+    return std::nullopt;
+}
+
 bool BuitenAftrektalBereik(int32_t m) { return m < 1 || m > GrootsteMaxAftrektal; }
 
 // The subtrahend limit is kept within the minuend limit: out of range, the
@@ -61,10 +73,8 @@ Afloop AftrektalVerlaten(std::string_view tekst, std::string_view bewaard, std::
     std::string t = Bijgesneden(tekst);
     if (t.empty())
         t = LeegWordt;
-    if (!IsAanvaard(t))
-        return Blijft(bewaard);
-    if (t == bewaard)
-        return Blijft(t);
+    if (auto a = BlijftBijVerlaten(t, bewaard))
+        return *a;
     const auto m = LeesGeheelGetal(t);
     if (!m)
         return Onleesbaar(t, t);
@@ -89,11 +99,9 @@ Afloop AftrekkerVastleggen(std::string_view tekst, std::string_view bewaard, std
 // Here the empty test comes before the trim, so blanks only are no number
 // and bring back the saved text.
 Afloop AftrekkerVerlaten(std::string_view tekst, std::string_view bewaard, std::string_view aftrektal) {
-    std::string t = tekst.empty() ? std::string(LeegWordt) : Bijgesneden(tekst);
-    if (!IsAanvaard(t))
-        return Blijft(bewaard);
-    if (t == bewaard)
-        return Blijft(t);
+    const std::string t = tekst.empty() ? std::string(LeegWordt) : Bijgesneden(tekst);
+    if (auto a = BlijftBijVerlaten(t, bewaard))
+        return *a;
     return AftrekkerBinnenAftrektal(t, aftrektal);
 }
 
@@ -108,10 +116,8 @@ Afloop DecimalenVastleggen(std::string_view tekst, std::string_view bewaard, std
 // Left empty, the decimals field takes back its saved text: the empty text
 // is not accepted.
 Afloop DecimalenVerlaten(std::string_view tekst, std::string_view bewaard, std::string_view) {
-    if (!IsAanvaard(tekst))
-        return Blijft(bewaard);
-    if (tekst == bewaard)
-        return Blijft(tekst);
+    if (auto a = BlijftBijVerlaten(tekst, bewaard))
+        return *a;
     const auto d = LeesGeheelGetal(tekst);
     if (!d)
         return Onleesbaar(tekst, tekst);

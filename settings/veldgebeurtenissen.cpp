@@ -9,6 +9,7 @@
 
 #include "app/invoerfilter.h"
 #include "app/tform1.h"
+#include "entry/entertoets.h"
 
 using namespace tallomat;
 
@@ -93,14 +94,12 @@ void TForm1::VeldGebeurtenis(const Instellingsveld& v, QEvent* e) {
             VeldClick(v);
         break;
     }
-    case QEvent::KeyPress: {
-        const auto* toets = static_cast<const QKeyEvent*>(e);
-        if (toets->key() == Qt::Key_Return || toets->key() == Qt::Key_Enter)
-            VeldKeyPress(v, QChar(u'\r'));
-        else if (!toets->text().isEmpty())
-            VeldKeyPress(v, toets->text().front());
+    case QEvent::KeyPress:
+        // Enter with Ctrl or Shift is no commit: Ctrl+Enter means the next
+        // exercise only in the answer row.
+        if (EnterToets(static_cast<const QKeyEvent*>(e)) == Enter::Gewoon)
+            VeldKeyPress(v);
         break;
-    }
     default:
         break;
     }
@@ -118,9 +117,8 @@ void TForm1::VeldClick(const Instellingsveld& v) {
     v.veld->setFocus(Qt::OtherFocusReason);
 }
 
-void TForm1::VeldKeyPress(const Instellingsveld& v, QChar teken) {
-    if (teken == u'\r')
-        VoerUit(v.veld, v.vastleggen(Tekst(v.veld), v.bewaard->toStdString(), Tekst(v.ander)));
+void TForm1::VeldKeyPress(const Instellingsveld& v) {
+    VoerUit(v.veld, v.vastleggen(Tekst(v.veld), v.bewaard->toStdString(), Tekst(v.ander)));
 }
 
 void TForm1::VeldExit(const Instellingsveld& v) {

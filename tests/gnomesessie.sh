@@ -13,9 +13,8 @@ set -Eeuo pipefail
 trap 'echo "stopped at line $LINENO: $BASH_COMMAND"' ERR
 programma=$(realpath "$1")
 convert=/usr/bin/convert
-for nodig in Xvfb mutter Xwayland dbus-run-session xdotool xprop xwd "$convert"; do
-  command -v "$nodig" >/dev/null || { echo "missing: $nodig (scripts/setup.sh installs it)"; exit 1; }
-done
+source "$(dirname "$0")/../scripts/vereist.sh"
+vereist Xvfb mutter Xwayland dbus-run-session xdotool xprop xwd "$convert"
 [ -n "$(find /usr/lib/*/qt6/plugins/platforms -name 'libqwayland-*.so' 2>/dev/null)" ] \
   || { echo "missing: Qt's Wayland plugin (qt6-wayland, scripts/setup.sh installs it)"; exit 1; }
 

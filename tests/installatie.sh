@@ -6,6 +6,8 @@
 # and an icon of every listed size drawn at that size.
 # Usage: tests/installatie.sh path/to/build
 set -euo pipefail
+source "$(dirname "$0")/../scripts/vereist.sh"
+vereist cmake readelf desktop-file-validate appstreamcli file man
 bouw=$1
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT

@@ -7,6 +7,7 @@
 # Usage: tests/opx11.sh path/to/test [test functions…]
 set -euo pipefail
 source "$(dirname "$0")/../scripts/xscherm.sh"
+vereist metacity xprop
 start_x
 metacity --replace --sm-disable >"$xscherm_werk/metacity.log" 2>&1 &
 achtergrond

@@ -10,9 +10,8 @@ set -Eeuo pipefail
 trap 'echo "stopped at line $LINENO: $BASH_COMMAND"' ERR
 programma=$(realpath "$1")
 hier=$(cd "$(dirname "$0")" && pwd)
-for nodig in Xvfb metacity xdotool orca dbus-run-session /usr/bin/python3; do
-  command -v "$nodig" >/dev/null || { echo "missing: $nodig (scripts/setup.sh installs it)"; exit 1; }
-done
+source "$hier/../scripts/vereist.sh"
+vereist Xvfb metacity xdotool orca dbus-run-session /usr/bin/python3
 /usr/bin/python3 -c 'import gi; gi.require_version("Atspi", "2.0")' \
   || { echo "missing: the Atspi bindings for Python (scripts/setup.sh installs them)"; exit 1; }
 

@@ -424,15 +424,18 @@ private slots:
     void alleenLinksGeeftKnoppenDeFocus_data() {
         QTest::addColumn<QByteArray>("knop");
         QTest::addColumn<int>("voorbereiding");
-        QTest::newRow("VOLGENDE OEFENING") << QByteArray("VolgendeOefening") << int(Niets);
-        QTest::newRow("START") << QByteArray("Startknop") << int(Minuten);
-        QTest::newRow("Eenvoudig") << QByteArray("Eenvoudig") << int(Niets);
-        QTest::newRow("Hulpjes") << QByteArray("Hulpjes") << int(Niets);
-        QTest::newRow("OK van het infopaneel") << QByteArray("OKKnop") << int(InfoPaneel);
+        QTest::addColumn<bool>("dubbel");  // the second press comes as a double-click
+        QTest::newRow("VOLGENDE OEFENING") << QByteArray("VolgendeOefening") << int(Niets) << false;
+        QTest::newRow("START") << QByteArray("Startknop") << int(Minuten) << false;
+        QTest::newRow("Eenvoudig") << QByteArray("Eenvoudig") << int(Niets) << false;
+        QTest::newRow("Hulpjes") << QByteArray("Hulpjes") << int(Niets) << false;
+        QTest::newRow("Hulpjes dubbelklik") << QByteArray("Hulpjes") << int(Niets) << true;
+        QTest::newRow("OK van het infopaneel") << QByteArray("OKKnop") << int(InfoPaneel) << false;
     }
     void alleenLinksGeeftKnoppenDeFocus() {
         QFETCH(QByteArray, knop);
         QFETCH(int, voorbereiding);
+        QFETCH(bool, dubbel);
         for (Qt::MouseButton muisknop : {Qt::RightButton, Qt::MiddleButton}) {
             Venster v;
             Zet302Min5(v);
@@ -451,7 +454,10 @@ private slots:
             const auto* vinkje = qobject_cast<QCheckBox*>(w);
             const int kolom = v.FocusKolom();
             QVERIFY(kolom > 0);
-            QTest::mouseClick(v.form->windowHandle(), muisknop, {}, v.Midden(knop.constData()));
+            if (dubbel)
+                QTest::mouseDClick(v.form->windowHandle(), muisknop, {}, v.Midden(knop.constData()));
+            else
+                QTest::mouseClick(v.form->windowHandle(), muisknop, {}, v.Midden(knop.constData()));
             QCOMPARE(v.FocusKolom(), kolom);
             if (vinkje != nullptr)
                 QVERIFY(!vinkje->isChecked());

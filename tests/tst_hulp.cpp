@@ -10,7 +10,6 @@
 #include <QToolTip>
 #include <functional>
 
-#include "app/hinttijd.h"
 #include "tests/venstertest.h"
 
 namespace {
@@ -97,13 +96,11 @@ class TstHulp : public QObject {
     }
 
 private slots:
-    // The program's tooltip filter shows a control's own tooltip, and only
-    // where one is listed.
+    // A control shows its own tooltip, and only where one is listed; each
+    // stays up five seconds, however long its text.
     void tooltipVanDeBediening() {
         Venster v;
         QVERIFY(v.Start());
-        HintTijd hintTijd;
-        qApp->installEventFilter(&hintTijd);
         QWidget* reeksteller = v.W("Reeksteller");
         QHelpEvent hint(QEvent::ToolTip, QPoint(2, 2), reeksteller->mapToGlobal(QPoint(2, 2)));
         QApplication::sendEvent(reeksteller, &hint);
@@ -115,7 +112,14 @@ private slots:
         QApplication::sendEvent(v.W("Label36"), &geen);
         QTest::qWait(50);
         QVERIFY(!QToolTip::isVisible());
-        qApp->removeEventFilter(&hintTijd);
+        int metTooltip = 0;
+        for (const QWidget* w : v.form->findChildren<QWidget*>()) {
+            if (w->toolTip().isEmpty())
+                continue;
+            ++metTooltip;
+            QVERIFY2(w->toolTipDuration() == 5000, qPrintable(w->objectName()));
+        }
+        QVERIFY(metTooltip > 20);
     }
 
     void bijStartLeeg() {

@@ -12,10 +12,16 @@ class TstInstellingen : public QObject {
     static constexpr const char* VierVelden[] = {"MaximumAftrektal", "MaximumAftrekker", "CijfersNaDeKomma",
                                                  "TimerMinuten"};
 
+    // `toets` is the key that leaves the field, with its modifiers; none: a
+    // click into the answer row.
+    static void Rij(const char* naam, const char* veld, const char* begin, const char* invoer, QKeyCombination toets,
+                    const char* na, int oefeningen) {
+        QTest::newRow(naam) << QByteArray(veld) << QString(begin) << QString(invoer) << toets.toCombined()
+                            << QString(na) << oefeningen;
+    }
     static void Rij(const char* naam, const char* veld, const char* begin, const char* invoer, bool enter,
                     const char* na, int oefeningen) {
-        QTest::newRow(naam) << QByteArray(veld) << QString(begin) << QString(invoer) << enter << QString(na)
-                            << oefeningen;
+        Rij(naam, veld, begin, invoer, enter ? QKeyCombination(Qt::Key_Return) : QKeyCombination(), na, oefeningen);
     }
 
 private slots:
@@ -26,7 +32,7 @@ private slots:
         QTest::addColumn<QByteArray>("veld");
         QTest::addColumn<QString>("begin");
         QTest::addColumn<QString>("invoer");
-        QTest::addColumn<bool>("enter");
+        QTest::addColumn<int>("toets");
         QTest::addColumn<QString>("na");
         QTest::addColumn<int>("oefeningen");
         const char* A = "MaximumAftrektal";
@@ -35,6 +41,11 @@ private slots:
         const char* B = "100|20|0";
         Rij("aftrektal 999999", A, B, "999999", Uit, "999999|20|0", 1);
         Rij("aftrektal 999999 Enter", A, B, "999999", Enter, "999999|20|0", 2);
+        Rij("aftrektal 999999 Enter van het rekenblok", A, B, "999999", Qt::KeypadModifier | Qt::Key_Enter,
+            "999999|20|0", 2);
+        // Enter with Ctrl or Shift commits nothing; the click that leaves the
+        // field then does what a click does.
+        Rij("aftrektal 999999 Ctrl+Enter", A, B, "999999", Qt::ControlModifier | Qt::Key_Return, "999999|20|0", 1);
         Rij("aftrektal 1 neemt de aftrekker mee", A, B, "1", Uit, "1|1|0", 1);
         Rij("aftrektal 0", A, B, "0", Uit, B, 0);
         Rij("aftrektal -5", A, B, "-5", Uit, B, 0);
@@ -81,13 +92,14 @@ private slots:
         Rij("cijfers komma", D, B, ",", Uit, B, 0);
         Rij("cijfers 3", D, B, "3", Uit, "100|20|3", 1);
         Rij("cijfers 3 Enter", D, B, "3", Enter, "100|20|3", 2);
+        Rij("cijfers 3 Shift+Enter", D, B, "3", Qt::ShiftModifier | Qt::Key_Return, "100|20|3", 1);
         Rij("cijfers ongewijzigd", D, B, "0", Uit, B, 0);
     }
     void veldenVallenTerug() {
         QFETCH(QByteArray, veld);
         QFETCH(QString, begin);
         QFETCH(QString, invoer);
-        QFETCH(bool, enter);
+        QFETCH(int, toets);
         QFETCH(QString, na);
         QFETCH(int, oefeningen);
         Instellingenvenster v;
@@ -100,10 +112,18 @@ private slots:
         QCOMPARE(v.Veld(veld)->text(), QString());
         v.Typ(invoer);
         QCOMPARE(v.Veld(veld)->text(), invoer);
-        if (enter)
-            v.Enter();
-        else
+        const auto k = QKeyCombination::fromCombined(toets);
+        if (k.key() == Qt::Key_unknown) {
             v.Verlaat();
+        } else {
+            QTest::keyClick(v.form->windowHandle(), k.key(), k.keyboardModifiers());
+            if (k.keyboardModifiers() & ~Qt::KeypadModifier) {
+                QCOMPARE(v.Veld(veld)->text(), invoer);
+                QCOMPARE(v.Oefeningen(), voor);
+                QCOMPARE(v.Focus(), v.Veld(veld));
+                v.Verlaat();
+            }
+        }
         QCOMPARE(v.Grenzen(), na);
         QCOMPARE(v.Oefeningen() - voor, oefeningen);
         const QString reeks = oefeningen > 0 ? "1" : "2";

@@ -49,9 +49,11 @@ const Geval Gevallen[] = {
     {"AftrekkerVerlaten", AftrekkerVerlaten, "10", "10", "-", "10", nullptr, false, nullptr},
     // The decimals field: no trimming, the saved text for everything else.
     {"DecimalenVastleggen", DecimalenVastleggen, "7", "2", "", "2", nullptr, true, nullptr},
+    {"DecimalenVastleggen", DecimalenVastleggen, "4", "2", "", "4", nullptr, true, nullptr},
     {"DecimalenVastleggen", DecimalenVastleggen, " ", "0", "", "0", nullptr, true, nullptr},
     {"DecimalenVastleggen", DecimalenVastleggen, "", "", "", "", nullptr, false, ""},
     {"DecimalenVerlaten", DecimalenVerlaten, "3", "0", "", "3", nullptr, true, nullptr},
+    {"DecimalenVerlaten", DecimalenVerlaten, "4", "0", "", "4", nullptr, true, nullptr},
     {"DecimalenVerlaten", DecimalenVerlaten, "7", "2", "", "2", nullptr, false, nullptr},
     {"DecimalenVerlaten", DecimalenVerlaten, "x", "", "", "", nullptr, false, nullptr},
     // The minutes field: a commit draws anew without reading the number, with

@@ -231,7 +231,8 @@ private slots:
     }
 
     // Each box tells of its column when the focus enters it: both numbers'
-    // characters there and, with the aids on, the helper over it.
+    // characters there and, with the aids on, the helper over it where one
+    // stands.
     void kolomInDeBeschrijving() {
         Venster v;
         v.Instellingen("100", "10", "1");
@@ -248,6 +249,7 @@ private slots:
         v.Toets(Qt::Key_Left);  // past the comma to column 9
         QCOMPARE(v.FocusKolom(), 9);
         QCOMPARE(Beschrijving(v.Vak(11)), QString("Aftrektal 3, aftrekker 7, hulpje 13. In te vullen verschil."));
+        QCOMPARE(Beschrijving(v.Vak(10)), QString("Aftrektal komma, aftrekker komma. In te vullen som."));
         QCOMPARE(Beschrijving(v.Vak(9)), QString("Aftrektal 5, aftrekker 2, hulpje 4. In te vullen som."));
         QCOMPARE(v.Tekst("Hulpje"), QString("4"));
     }

@@ -2,8 +2,6 @@
 // Checking and going on without a mouse: Enter in the answer row is CONTROLEER
 // held down, Ctrl+Enter is VOLGENDE OEFENING, Enter presses the push button
 // that has the focus; the keys the window already gave a meaning keep it.
-#include <QApplication>
-
 #include "venstertest.h"
 
 namespace {
@@ -21,10 +19,11 @@ void LaatLos(Venster& v, Qt::Key toets, Qt::KeyboardModifiers mods = Qt::NoModif
     QTest::keyRelease(v.form->windowHandle(), toets, mods);
 }
 // What the platform delivers while a key is held: a repeated press, or a
-// release and press flagged as repeats.
+// release and press flagged as repeats. Through the window, where shortcuts
+// see them first.
 void Herhaal(Venster& v, QEvent::Type soort) {
-    QKeyEvent e(soort, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
-    QApplication::sendEvent(v.Focus(), &e);
+    QTest::simulateEvent(v.form->windowHandle(), soort == QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier,
+                         QStringLiteral("\r"), true);
 }
 
 // 397 checked with Enter held down (red), then the right answer 297 put in
@@ -154,7 +153,9 @@ private slots:
     }
 
     // Enter presses the push button that has the focus, with the panel shut
-    // as with it open.
+    // as with it open. Held down, it presses once: the click takes the focus
+    // on to the answer row, and the key's repeats press nothing there, the
+    // panel's OK included.
     void enterDruktDeKnopMetDeFocus_data() {
         QTest::addColumn<bool>("paneel");
         QTest::newRow("paneel dicht") << false;
@@ -173,9 +174,17 @@ private slots:
             v.Klik("Image1");
         knop->setFocus(Qt::OtherFocusReason);
         QCOMPARE(v.Focus(), knop);
-        v.Toets(Qt::Key_Return);
+        Druk(v, Qt::Key_Return);
+        QCOMPARE(v.Tekst("Reeksteller"), QString("2"));
+        QCOMPARE(v.FocusKolom(), 11);
+        for (int i = 0; i < 3; ++i) {
+            Herhaal(v, QEvent::KeyRelease);
+            Herhaal(v, QEvent::KeyPress);
+        }
+        LaatLos(v, Qt::Key_Return);
         QCOMPARE(v.Tekst("Reeksteller"), QString("2"));
         QCOMPARE(v.W("Info")->isVisible(), paneel);
+        QCOMPARE(v.Achtergrond(11), Wit);
     }
 };
 

@@ -11,11 +11,8 @@ set -Eeuo pipefail
 trap 'echo "stopped at line $LINENO: $BASH_COMMAND"' ERR
 programma=$(realpath "$1")
 convert=/usr/bin/convert
-for nodig in Xvfb metacity xdotool xprop xwininfo xwd unshare "$convert"; do
-  command -v "$nodig" >/dev/null || { echo "missing: $nodig (scripts/setup.sh installs it)"; exit 1; }
-done
-
 source "$(dirname "$0")/../scripts/xscherm.sh"
+vereist Xvfb metacity xdotool xprop xwininfo xwd unshare "$convert"
 werk=$xscherm_werk
 fouten=0
 fout() { echo "FAIL: $*"; fouten=$((fouten + 1)); }
