@@ -36,9 +36,9 @@ opties=(
 
 versie=$(dpkg-query -W -f='${Version}' qt6-base-dev-tools)
 compiler=$(x86_64-w64-mingw32-g++-posix --version | head -n1)
-# A patch counts by what it changes, not by the words above it.
+# A patch's licence line is not part of what it changes.
 sleutel=$( { echo "$versie"; echo "$compiler"; printf '%s\n' "${opties[@]}"
-  cat "$toolchain"; sed -s -n '/^--- /,$p' "${patches[@]}"; } | sha256sum | cut -c1-16)
+  cat "$toolchain"; grep -hv '^# SPDX-License-Identifier:' "${patches[@]}"; } | sha256sum | cut -c1-16)
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/tallomat
 prefix=$cache/qt-${versie%%+*}-windows-$sleutel
 
