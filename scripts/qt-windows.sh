@@ -21,13 +21,15 @@ patches=("$hier"/scripts/qt-windows/*.patch)
 
 # Only what is used is built. Wintab's headers are not in Debian's source, so
 # tablet events are off; Direct2D needs a second platform plugin nobody uses.
+# OpenGL stays on: Qt 6.4.2's windows plugin does not compile without it
+# (qwindowswindow.cpp uses its context unguarded).
 opties=(
   -DCMAKE_BUILD_TYPE=Release
   -DBUILD_SHARED_LIBS=ON
   -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
   -DQT_BUILD_TOOLS_WHEN_CROSSCOMPILING=OFF
   -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_xml=OFF -DFEATURE_dbus=OFF
-  -DFEATURE_concurrent=OFF -DFEATURE_printsupport=OFF -DFEATURE_opengl=OFF
+  -DFEATURE_concurrent=OFF -DFEATURE_printsupport=OFF
   -DFEATURE_vulkan=OFF -DFEATURE_icu=OFF -DFEATURE_freetype=OFF
   -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF
   -DFEATURE_tabletevent=OFF -DFEATURE_direct2d=OFF
