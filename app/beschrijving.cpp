@@ -2,6 +2,8 @@
 #include "app/beschrijving.h"
 
 #include <QAbstractScrollArea>
+#include <QDir>
+#include <QDirIterator>
 #include <QEvent>
 #include <QFontDatabase>
 #include <QLabel>
@@ -52,16 +54,23 @@ void HoudPlaatjesOngedimd(QWidget* venster, std::initializer_list<QLabel*> plaat
 
 void RegistreerLettertypen() {
     static const bool geregistreerd = [] {
-        // Read in place: the resource is stored uncompressed and lives as long
-        // as the program, so no copy of the 300 kB file is made.
-        const QResource bron(QStringLiteral(":/fonts/LiberationMono-Bold.ttf"));
-        const int id = bron.isValid() && bron.compressionAlgorithm() == QResource::NoCompression
-                           ? QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(
-                                 reinterpret_cast<const char*>(bron.data()), static_cast<qsizetype>(bron.size())))
-                           : QFontDatabase::addApplicationFont(bron.fileName());
-        if (id < 0)
-            qWarning("Tallomat: the built-in grid font could not be loaded");
-        return id >= 0;
+        // Every font the build put under :/fonts: the grid font everywhere,
+        // and where the system has not got them, the faces the form names.
+        // Read in place: the resources are stored uncompressed and live as
+        // long as the program, so no copy of a 300 kB file is made.
+        bool alle = true;
+        QDirIterator bestanden(QStringLiteral(":/fonts"), {QStringLiteral("*.ttf")}, QDir::Files);
+        while (bestanden.hasNext()) {
+            const QResource bron(bestanden.next());
+            const int id = bron.isValid() && bron.compressionAlgorithm() == QResource::NoCompression
+                               ? QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(
+                                     reinterpret_cast<const char*>(bron.data()), static_cast<qsizetype>(bron.size())))
+                               : QFontDatabase::addApplicationFont(bron.fileName());
+            if (id < 0)
+                qWarning("Tallomat: the built-in font %s could not be loaded", qPrintable(bron.fileName()));
+            alle = alle && id >= 0;
+        }
+        return alle;
     }();
     Q_UNUSED(geregistreerd);
 }

@@ -6,8 +6,8 @@
 class QLabel;
 class QWidget;
 
-// Makes the embedded grid font known to the application. Safe to call more
-// than once; it registers the font only the first time.
+// Makes the embedded fonts known to the application. Safe to call more than
+// once; it registers them only the first time.
 void RegistreerLettertypen();
 
 // Finishes what the form file cannot say by itself, for `venster` and every

@@ -8,15 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "app/schermkeuze.h"
+#include "app/platformkeuze.h"
 #include "app/tform1.h"
 
 namespace {
-
-std::string_view Omgeving(const char* naam) {
-    const char* waarde = std::getenv(naam);
-    return waarde != nullptr ? waarde : "";
-}
 
 // Qt's words while the application object connects to the display. When no
 // platform can start, Qt ends the program with abort() and the advice to
@@ -31,14 +26,12 @@ struct Aanloop {
         const char* categorie;  // Qt's categories are static strings
         QString tekst;
     };
-    static inline tallomat::Beeldschermen schermen;
-    static inline std::string lijst;
+    static inline Platformkeuze keuze;
     static inline std::vector<Bericht> berichten;
     static inline QtMessageHandler vorige = nullptr;
 
-    Aanloop(const tallomat::Beeldschermen& b, std::string_view platformLijst) {
-        schermen = b;
-        lijst = platformLijst;
+    explicit Aanloop(const Platformkeuze& gekozen) {
+        keuze = gekozen;
         vorige = qInstallMessageHandler(Vang);
     }
     ~Aanloop() {
@@ -68,7 +61,7 @@ struct Aanloop {
         for (const Bericht& b : berichten)
             if (OverEenPlatform(b))
                 ontbreekt = b.tekst.startsWith(QLatin1String("Could not find"));
-        std::fputs(tallomat::MisluktMelding(schermen, lijst, ontbreekt).c_str(), stderr);
+        std::fputs(MisluktMelding(keuze, ontbreekt).c_str(), stderr);
         std::fflush(stderr);
         std::_Exit(1);
     }
@@ -77,16 +70,13 @@ struct Aanloop {
 }  // namespace
 
 int VoerProgrammaUit(const std::function<void(TForm1&)>& naAanmaken) {
-    const tallomat::Beeldschermen schermen{Omgeving("QT_QPA_PLATFORM"), Omgeving("DISPLAY"),
-                                           Omgeving("WAYLAND_DISPLAY")};
-    if (tallomat::GeenScherm(schermen)) {
-        std::fputs(tallomat::GeenSchermMelding(schermen).c_str(), stderr);
+    const std::optional<Platformkeuze> keuze = KiesPlatform();
+    if (!keuze)
         return 1;
-    }
 
     // The platforms go to Qt as its option, not through the environment,
     // so that nothing the program might start inherits the choice.
-    std::string platform = tallomat::PlatformLijst(schermen);
+    std::string platform = keuze->lijst;
     char naam[] = "tallomat";
     char optie[] = "-platform";
     std::vector<char*> argv{naam};
@@ -98,7 +88,7 @@ int VoerProgrammaUit(const std::function<void(TForm1&)>& naAanmaken) {
     int argc = static_cast<int>(argv.size()) - 1;
     // The window's class, for docks that match windows to desktop entries.
     QCoreApplication::setApplicationName(QStringLiteral("Tallomat"));
-    std::optional<Aanloop> aanloop(std::in_place, schermen, platform);
+    std::optional<Aanloop> aanloop(std::in_place, *keuze);
     QApplication toepassing(argc, argv.data());
     aanloop.reset();
     // Names the installed desktop entry, so a dock shows the window under

@@ -21,8 +21,9 @@ bestanden() {
 # the font, data) carry their licence in the Debian copyright file.
 kop() {
   case "$1" in
-    *.cpp | *.h) echo "// SPDX-License-Identifier: GPL-3.0-or-later" ;;
-    *.sh | *.cmake | */CMakeLists.txt | CMakeLists.txt | run.sh | test.sh | .ci/run | *.desktop | *.dict)
+    *.cpp | *.h | *.rc.in) echo "// SPDX-License-Identifier: GPL-3.0-or-later" ;;
+    *.nsi) echo "; SPDX-License-Identifier: GPL-3.0-or-later" ;;
+    *.sh | *.cmake | */CMakeLists.txt | CMakeLists.txt | run.sh | test.sh | .ci/run | *.desktop | *.dict | *.patch)
       echo "# SPDX-License-Identifier: GPL-3.0-or-later" ;;
     *.ui | *.xml) echo "<!-- SPDX-License-Identifier: GPL-3.0-or-later -->" ;;
     *.[1-9]) echo '.\" SPDX-License-Identifier: GPL-3.0-or-later' ;;

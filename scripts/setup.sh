@@ -26,6 +26,7 @@ packages=(
   mmdebstrap bubblewrap
   orca speech-dispatcher-espeak-ng libao4 at-spi2-core python3-gi gir1.2-atspi-2.0
   clang
+  g++-mingw-w64-x86-64-posix googletest dpkg-dev wine wine64 nsis zip
 )
 # --list [build]: prints the names (all, or the building part), one a line,
 # and installs nothing.
