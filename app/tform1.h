@@ -114,6 +114,9 @@ private:
     void VeldClick(const Instellingsveld& v);
     void VeldKeyPress(const Instellingsveld& v);  // the Enter key only
     void VeldExit(const Instellingsveld& v);
+    // Both: the field's rule applied to its text, a refusal said, the
+    // outcome carried out.
+    void PasVeldregelToe(const Instellingsveld& v, tallomat::Veldregel regel);
 
     // settings/instellingen.cpp: what a field's rule decided, carried out;
     // simple mode.

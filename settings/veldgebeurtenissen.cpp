@@ -119,18 +119,14 @@ void TForm1::VeldClick(const Instellingsveld& v) {
     v.veld->setFocus(Qt::OtherFocusReason);
 }
 
-void TForm1::VeldKeyPress(const Instellingsveld& v) {
-    const QString getypt = v.veld->text();
-    const QString bewaard = *v.bewaard;
-    const Afloop afloop = v.vastleggen(Tekst(v.veld), bewaard.toStdString(), Tekst(v.ander));
-    ZegWeigering(v, getypt, bewaard, afloop);
-    VoerUit(v.veld, afloop);
-}
+void TForm1::VeldKeyPress(const Instellingsveld& v) { PasVeldregelToe(v, v.vastleggen); }
 
-void TForm1::VeldExit(const Instellingsveld& v) {
+void TForm1::VeldExit(const Instellingsveld& v) { PasVeldregelToe(v, v.verlaten); }
+
+void TForm1::PasVeldregelToe(const Instellingsveld& v, tallomat::Veldregel regel) {
     const QString getypt = v.veld->text();
     const QString bewaard = *v.bewaard;
-    const Afloop afloop = v.verlaten(Tekst(v.veld), bewaard.toStdString(), Tekst(v.ander));
+    const Afloop afloop = regel(Tekst(v.veld), bewaard.toStdString(), Tekst(v.ander));
     ZegWeigering(v, getypt, bewaard, afloop);
     VoerUit(v.veld, afloop);
 }
