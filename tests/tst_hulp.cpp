@@ -78,15 +78,6 @@ class TstHulp : public QObject {
         QVERIFY(v.W("Info")->isVisible());
     }
 
-    // The program really ends: the running event loop returns at once.
-    static bool EindigtHetProgramma(Venster& v, const std::function<void()>& actie) {
-        QTimer vangnet;
-        vangnet.setSingleShot(true);
-        QObject::connect(&vangnet, &QTimer::timeout, [] { QApplication::exit(1); });
-        vangnet.start(5000);
-        QTimer::singleShot(0, v.form.get(), actie);
-        return QApplication::exec() == 0 && !v.form->isVisible();
-    }
     static bool StartSessie(Venster& v) {
         QTest::mouseClick(v.W("TimerMinuten"), Qt::LeftButton);
         v.Typ("5");

@@ -236,13 +236,7 @@ private slots:
         QVERIFY(v.Start());
         Druk(v, Qt::Key_F6, Qt::ShiftModifier);
         QCOMPARE(v.Focus(), v.W("Image4"));
-        QTimer vangnet;
-        vangnet.setSingleShot(true);
-        QObject::connect(&vangnet, &QTimer::timeout, [] { QApplication::exit(1); });
-        vangnet.start(5000);
-        QTimer::singleShot(0, v.form.get(), [&] { Druk(v, Qt::Key(toets)); });
-        QCOMPARE(QApplication::exec(), 0);
-        QVERIFY(!v.form->isVisible());
+        QVERIFY(EindigtHetProgramma(v, [&] { Druk(v, Qt::Key(toets)); }));
     }
 
     // The information panel is read when it opens; Enter, Esc or OK closes

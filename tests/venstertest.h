@@ -6,6 +6,7 @@
 // closer for message boxes; the limits an exercise must keep; and the bare
 // form without the window's behaviour, for the layout tests.
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -16,6 +17,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <functional>
 #include <memory>
 
 #include "app/tform1.h"
@@ -127,6 +129,17 @@ struct KaleVorm {
     KaleVorm();
     QWidget* zoek(const QString& naam);
 };
+
+// The program really ends: the running event loop returns at once after
+// `actie`, and the window is gone.
+inline bool EindigtHetProgramma(Venster& v, const std::function<void()>& actie) {
+    QTimer vangnet;
+    vangnet.setSingleShot(true);
+    QObject::connect(&vangnet, &QTimer::timeout, [] { QApplication::exit(1); });
+    vangnet.start(5000);
+    QTimer::singleShot(0, v.form.get(), actie);
+    return QApplication::exec() == 0 && !v.form->isVisible();
+}
 
 inline const QColor Wit(255, 255, 255);
 inline const QColor Groen(0, 128, 0);
