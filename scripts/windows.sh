@@ -30,6 +30,9 @@ source scripts/xscherm.sh
 source tests/wijn.sh
 wijn_prefix "$xscherm_werk/prefix"
 start_x
+# Wine waits for a window manager's word each time a window is hidden, two
+# seconds when none answers: each window test's window, hundreds of times.
+start_metacity
 # The tests find Qt's and MinGW's libraries on wine's search path; Qt finds its
 # plugins beside its own libraries.
 runtime=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")

@@ -43,6 +43,15 @@ start_x() {
   wacht 50 xdpyinfo || { echo "Xvfb does not answer on $DISPLAY"; exit 1; }
 }
 
+# metacity as that server's window manager, once it has taken charge.
+start_metacity() {
+  vereist metacity xprop
+  metacity --replace --sm-disable >"$xscherm_werk/metacity.log" 2>&1 &
+  achtergrond
+  wm_draait() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"; }
+  wacht 100 wm_draait || { echo "metacity did not start"; cat "$xscherm_werk/metacity.log"; exit 1; }
+}
+
 # Waits up to 15 s for a visible window of process $1 with the program's
 # title; prints its id.
 tallomat_venster() {

@@ -60,14 +60,8 @@ class TstHulp : public QObject {
     }
 
     // A real move of the pointer to a point of `w` (its centre by default).
-    // The platform reports no move to where the pointer already is, so it
-    // takes a step aside first, within the same widget.
     static void Beweeg(QWidget* w, QPoint punt = {}) {
-        if (punt.isNull())
-            punt = w->rect().center();
-        if (QCursor::pos() == w->mapToGlobal(punt))
-            QTest::mouseMove(w, punt + QPoint(punt.x() > 0 ? -1 : 1, 0));
-        QTest::mouseMove(w, punt);
+        QVERIFY(BeweegMuis(w, punt.isNull() ? w->rect().center() : punt));
     }
     static void Beweeg(const Venster& v, const char* naam, QPoint punt = {}) { Beweeg(v.W(naam), punt); }
     // The bare window: left of the stop picture, where nothing lies.

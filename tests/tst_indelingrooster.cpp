@@ -179,18 +179,25 @@ void TstIndelingRooster::labelsPassenHunTekst() {
     v->w.show();
     u.Info->show();
     u.Panel3->show();
+    // Every label that does not fit, named with what it needs.
+    QStringList teSmal;
+    const auto past = [&](QLabel* l) {
+        if (l->sizeHint().width() > l->width())
+            teSmal << QStringLiteral("%1 needs %2, has %3").arg(l->objectName()).arg(l->sizeHint().width()).arg(l->width());
+    };
     for (QLabel* l : v->w.findChildren<QLabel*>()) {
         if (l->property("autoGrootte").isValid())
             QVERIFY2(l->size() == l->sizeHint(), qPrintable(l->objectName()));
         else
-            QVERIFY2(l->sizeHint().width() <= l->width(), qPrintable(l->objectName()));
+            past(l);
     }
     u.KlokVenster->setText("23:59:59");
     u.Label6->setText("9999");
     u.Label8->setText("9999");
     u.Label51->setText("100");
     for (QLabel* l : {u.KlokVenster, u.Label6, u.Label8, u.Label51})
-        QVERIFY2(l->sizeHint().width() <= l->width(), qPrintable(l->objectName()));
+        past(l);
+    QVERIFY2(teSmal.isEmpty(), qPrintable(teSmal.join(QLatin1String("; "))));
     QVERIFY(u.Label45->heightForWidth(u.Label45->width()) <= u.Label45->height());
     // The captions end before the fields they name.
     const QList<std::pair<QWidget*, QWidget*>> buren = {
@@ -365,18 +372,18 @@ void TstIndelingRooster::muisBewegingBlijftBijControl() {
     for (QWidget* w : std::initializer_list<QWidget*>{&v->w, u.Panel1, u.lblTotaal, u.Instellingen, u.Label1, u.Help})
         w->installEventFilter(&teller);
 
-    QTest::mouseMove(u.lblTotaal, QPoint(10, 10));
-    QTest::mouseMove(u.Label1, QPoint(5, 5));
-    QTest::mouseMove(u.Help, QPoint(100, 60));
+    QVERIFY(BeweegMuis(u.lblTotaal, QPoint(10, 10)));
+    QVERIFY(BeweegMuis(u.Label1, QPoint(5, 5)));
+    QVERIFY(BeweegMuis(u.Help, QPoint(100, 60)));
     QCOMPARE(teller.aantal.value(u.lblTotaal), 1);
     QCOMPARE(teller.aantal.value(u.Label1), 1);
     QCOMPARE(teller.aantal.value(u.Panel1), 0);
     QCOMPARE(teller.aantal.value(u.Instellingen), 0);
     QCOMPARE(teller.aantal.value(&v->w), 0);
 
-    QTest::mouseMove(u.Panel1, QPoint(20, 20));
-    QTest::mouseMove(u.Instellingen, QPoint(600, 60));
-    QTest::mouseMove(&v->w, QPoint(10, 300));
+    QVERIFY(BeweegMuis(u.Panel1, QPoint(20, 20)));
+    QVERIFY(BeweegMuis(u.Instellingen, QPoint(600, 60)));
+    QVERIFY(BeweegMuis(&v->w, QPoint(10, 300)));
     QCOMPARE(teller.aantal.value(u.Panel1), 1);
     QCOMPARE(teller.aantal.value(u.Instellingen), 1);
     QCOMPARE(teller.aantal.value(&v->w), 1);

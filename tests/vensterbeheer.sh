@@ -66,10 +66,7 @@ fi
 kill "$programma_pid"; wait "$programma_pid" 2>/dev/null || true
 
 # --- Under metacity ------------------------------------------------------
-metacity --replace --sm-disable >"$werk/metacity.log" 2>&1 &
-achtergrond
-wm_draait() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"; }
-wacht 100 wm_draait || { echo "metacity did not start"; cat "$werk/metacity.log"; exit 1; }
+start_metacity
 start_programma
 # Managed: metacity puts WM_STATE and its allowed actions on the window.
 beheerd() { prop _NET_WM_ALLOWED_ACTIONS | grep -q CLOSE; }

@@ -2,17 +2,64 @@
 #include "tests/venstertest.h"
 
 #include <QApplication>
+#include <QCursor>
+#include <QMouseEvent>
+#include <QRegularExpression>
 
 #include "app/beschrijving.h"
 #include "engine/tests/invarianten.h"
 
 void StilOverRuis() {
+    // Wine has no per-monitor scaling of window frames; the windows platform
+    // says so for every window it makes.
+    static const QRegularExpression wijn(
+        QStringLiteral("^EnableNonClientDpiScaling\\(\\) failed for HWND 0x[0-9a-f]+ \\(120\\) \\(Call not implemented\\.\\)$"));
     static const QtMessageHandler vorige =
         qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& tekst) {
             if (!tekst.contains(QLatin1String("This plugin does not support")) &&
-                !tekst.contains(QLatin1String("not accepted by receiving widget")))
+                !tekst.contains(QLatin1String("not accepted by receiving widget")) && !wijn.match(tekst).hasMatch())
                 vorige(type, context, tekst);
         });
+}
+
+namespace {
+// Notes a move of the pointer to one point of a widget, whoever hears it.
+class BewegingNaar : public QObject {
+public:
+    BewegingNaar(QWidget* w, QPoint punt) : w_(w), punt_(punt) { qApp->installEventFilter(this); }
+    bool gezien = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::MouseMove &&
+            static_cast<QMouseEvent*>(e)->globalPosition().toPoint() == w_->mapToGlobal(punt_))
+            gezien = true;
+        return false;
+    }
+
+private:
+    QWidget* w_;
+    QPoint punt_;
+};
+}  // namespace
+
+bool BeweegMuis(QWidget* w, QPoint punt) {
+    // A window manager may still move a window it has just shown, after the
+    // pointer was sent to where the window was: then the pointer is sent
+    // again.
+    for (int poging = 0; poging < 3; ++poging) {
+        if (QCursor::pos() == w->mapToGlobal(punt)) {
+            const QPoint opzij = punt + QPoint(punt.x() > 0 ? -1 : 1, 0);
+            BewegingNaar stap(w, opzij);
+            QTest::mouseMove(w, opzij);
+            (void)QTest::qWaitFor([&] { return stap.gezien; }, 1000);
+        }
+        BewegingNaar beweging(w, punt);
+        QTest::mouseMove(w, punt);
+        if (QTest::qWaitFor([&] { return beweging.gezien; }, 1000))
+            return true;
+    }
+    return false;
 }
 
 Venster::Venster() {
@@ -117,6 +164,7 @@ QString BuitenGrenzen(const Venster& v, const Grenzen& g) {
 }
 
 KaleVorm::KaleVorm() {
+    StilOverRuis();
     ui.setupUi(&w);
     PasBeschrijvingToe(&w);
 }

@@ -28,6 +28,14 @@
 // would bury a real warning.
 void StilOverRuis();
 
+// A real move of the pointer to `punt` of `w`: Qt Test moves the system's
+// pointer, and the window hears of it as of a move by hand. Some platforms
+// (Windows; wine through its X server) report it later, from their own
+// queue: this waits until it is heard. The platform reports no move to
+// where the pointer already is, so it first takes a step aside, within the
+// same widget. False if the move never came.
+bool BeweegMuis(QWidget* w, QPoint punt);
+
 // A clock the test sets and moves itself.
 class TestKlok final : public Klok {
 public:
