@@ -3,7 +3,9 @@
 # Sets up, builds and runs every test: first the normal build and its Debian
 # package (built, checked, and tried in throwaway minimal Debian 12 and 13
 # roots, not installed here; the Debian 13 root then builds the project and
-# runs its tests without a display), then the sanitizer build.
+# runs its tests without a display), then the Windows build (Qt for Windows
+# built once into ~/.cache/tallomat, the program and its tests cross-built,
+# the tests and the installer tried under wine), then the sanitizer build.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh
@@ -16,5 +18,7 @@ for preset in release sanitize; do
   if [ "$preset" = release ]; then
     echo "=== package ==="
     scripts/pakket.sh --build
+    echo "=== windows ==="
+    scripts/windows.sh
   fi
 done

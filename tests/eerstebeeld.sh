@@ -6,8 +6,12 @@
 # anew. Everything else, the texts in the faces the program carries, the
 # pictures, the panels the program draws itself and the colours, must stand
 # where it stands on Linux. Text goes through another rasteriser on Windows
-# (GDI), which shades glyph edges its own way: both frames are compared in
-# black and white, so that only ink that moved or changed shape counts.
+# (GDI), which fits each glyph to whole pixels: edges shade otherwise and a
+# glyph may stand a pixel or two from where FreeType puts it, so a
+# right-aligned word moves with its width. Both frames are compared in black
+# and white, and a pixel counts only where the other frame has no pixel of
+# its colour within two pixels: ink that moved further, changed shape or is
+# missing.
 # Needs $werk, tallomat_venster (scripts/xscherm.sh), wacht and convert.
 
 # Rectangles x0,y0 x1,y1 in the window, by what they are.
@@ -31,10 +35,10 @@ eerste_beeld_maskers=(
   "rand van het hulpvak|900,543 904,682"
   "rand van het hulpvak|24,678 904,682"
 )
-# Ink allowed to differ outside the masks: glyph edges that the threshold
-# puts on the other side. A face that falls back to another moves whole
-# words and is far above it.
-eerste_beeld_speling=1500
+# Pixels allowed to differ outside the masks. Wine's frame measured 26; a
+# caption missing ("Oefening nr. : :") makes 479, one label three pixels off
+# 75, a face that falls back to another moves whole words, thousands.
+eerste_beeld_speling=60
 
 # The Linux build's first frame on this X server.
 eerste_beeld_linux() {
@@ -56,9 +60,17 @@ vergelijk_eerste_beeld() {
   for b in linux windows; do
     convert "${!b}" -fill black "${teken[@]}" -colorspace Gray -threshold 50% "$werk/$b.zw.png"
   done
+  # Where a frame has ink (white in the threshold's picture) or paper that
+  # the other has not within two pixels, both ways round.
+  local a=$werk/windows.zw.png b=$werk/linux.zw.png
+  convert "$a" \( "$b" -morphology Dilate Square:2 -negate \) -compose Multiply -composite "$werk/v1.png"
+  convert \( "$a" -negate \) \( "$b" -morphology Erode Square:2 \) -compose Multiply -composite "$werk/v2.png"
+  convert "$b" \( "$a" -morphology Dilate Square:2 -negate \) -compose Multiply -composite "$werk/v3.png"
+  convert \( "$b" -negate \) \( "$a" -morphology Erode Square:2 \) -compose Multiply -composite "$werk/v4.png"
+  convert "$werk"/v[1-4].png -evaluate-sequence Max "$werk/verschil.png"
   local verschil
-  verschil=$(compare -metric AE "$werk/linux.zw.png" "$werk/windows.zw.png" "$werk/verschil.png" 2>&1) || true
-  echo "first frame: $verschil pixels differ in black and white outside the masks (allowed $eerste_beeld_speling)"
+  verschil=$(convert "$werk/verschil.png" -format '%[fx:round(mean*w*h)]' info:)
+  echo "first frame: $verschil pixels differ in black and white outside the masks, beyond two pixels (allowed $eerste_beeld_speling)"
   if [ "${verschil%%.*}" -gt "$eerste_beeld_speling" ] 2>/dev/null || ! [[ $verschil =~ ^[0-9]+$ ]]; then
     cp "$linux" "${TALLOMAT_UIT:-.}/eerste-beeld-linux.png"
     cp "$windows" "${TALLOMAT_UIT:-.}/eerste-beeld-windows.png"

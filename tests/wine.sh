@@ -25,6 +25,10 @@ fouten=0
 fout() { echo "FAIL: $*"; fouten=$((fouten + 1)); }
 ok() { echo "ok: $*"; }
 start_x
+# The Linux build's first frame, taken while its window is the only one:
+# with no window manager, a window on top of it would be in the picture.
+source "$hier/eerstebeeld.sh"
+eerste_beeld_linux "$linux" "$werk/linux.png"
 
 # --- install ---------------------------------------------------------------
 programmamap=$WINEPREFIX/drive_c/Program\ Files/Tallomat
@@ -40,12 +44,11 @@ done
 # --- started from the Start menu -------------------------------------------
 # `start` opens the shortcut as Explorer would.
 wijn start 'C:\ProgramData\Microsoft\Windows\Start Menu\Programs\Tallomat.lnk'
-venster=""
-for ((i = 0; i < 300 && -z "$venster"; i++)); do
-  venster=$(xdotool search --onlyvisible --name '^Tallomat v\.1\.1 \(QRD\)$' 2>/dev/null | head -n1) || true
-  [ -n "$venster" ] || sleep 0.1
-done
-[ -n "$venster" ] || { echo "the installed program showed no window"; wijn_log; exit 1; }
+zichtbaar() {
+  venster=$(xdotool search --onlyvisible --name '^Tallomat v\.1\.1 \(QRD\)$' 2>/dev/null | head -n1)
+  [ -n "$venster" ]
+}
+wacht 300 zichtbaar || { echo "the installed program showed no window"; wijn_log; exit 1; }
 maat=$(xwininfo -id "$venster" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
 [ "$maat" = 922x696 ] && ok "window 922x696" || fout "window is $maat"
 schot() { xwd -silent -id "$venster" | convert xwd:- "$1"; }
@@ -78,8 +81,6 @@ if [ -n "${aftrekker:-}" ]; then
 fi
 
 # --- the first frame against the Linux build's -----------------------------
-source "$hier/eerstebeeld.sh"
-eerste_beeld_linux "$linux" "$werk/linux.png"
 vergelijk_eerste_beeld "$werk/linux.png" "$werk/wine.png" || fout "the first frame differs from the Linux build's"
 
 # --- removal ---------------------------------------------------------------
