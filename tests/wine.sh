@@ -6,7 +6,8 @@
 # does it (the numbers read off the window, the difference typed right to
 # left, CONTROLEER held: the row turns green), the first frame compared with
 # the Linux build's, and the silent uninstaller leaving nothing in Program
-# Files or the Start menu. The prefix is removed at the end.
+# Files, the Start menu or the list of installed apps. The prefix is removed
+# at the end.
 # Usage: tests/wine.sh tallomat-<version>-setup.exe path/to/linux/tallomat
 set -Eeuo pipefail
 trap 'echo "stopped at line $LINENO: $BASH_COMMAND"' ERR
@@ -40,6 +41,13 @@ for nodig in Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll platforms/qwindows.dll styles
   [ -f "$programmamap/$nodig" ] || fout "installed without $nodig"
 done
 [ -f "$menu/Tallomat.lnk" ] && ok "Start-menu entry Tallomat" || fout "no Tallomat.lnk in the Start menu"
+# Listed under Windows' installed apps, with its version and its silent
+# removal.
+sleutel='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tallomat'
+aangemeld() { wine reg query "$sleutel" /v "$1" 2>/dev/null | tr -d '\r' | grep -q "$2"; }
+aangemeld DisplayVersion "$(basename "$installer" | sed 's/^tallomat-\(.*\)-setup\.exe$/\1/')" &&
+  aangemeld QuietUninstallString 'uninstall.exe" /S' && ok "listed under installed apps" ||
+  fout "not listed under installed apps: $(wine reg query "$sleutel" 2>&1 | tr -d '\r')"
 
 # --- started from the Start menu -------------------------------------------
 # `start` opens the shortcut as Explorer would.
@@ -91,6 +99,7 @@ wijn "$programmamap/uninstall.exe" /S || fout "the uninstaller ended with $?"
 weg() { [ ! -e "$programmamap" ]; }
 wacht 100 weg && ok "nothing left in Program Files" || fout "left in Program Files: $(find "$programmamap" | head)"
 [ ! -e "$menu/Tallomat.lnk" ] && ok "Start-menu entry removed" || fout "the Start-menu entry is still there"
+wine reg query "$sleutel" >/dev/null 2>&1 && fout "still listed under installed apps" || ok "no longer listed under installed apps"
 
 wijn_stop
 [ "$fouten" -eq 0 ] && echo "all wine checks passed" || { echo "$fouten check(s) failed"; exit 1; }
