@@ -44,19 +44,18 @@ private:
 }  // namespace
 
 bool BeweegMuis(QWidget* w, QPoint punt) {
+    const auto beweeg = [w](QPoint p) {
+        BewegingNaar beweging(w, p);
+        QTest::mouseMove(w, p);
+        return QTest::qWaitFor([&] { return beweging.gezien; }, 1000);
+    };
     // A window manager may still move a window it has just shown, after the
     // pointer was sent to where the window was: then the pointer is sent
     // again.
     for (int poging = 0; poging < 3; ++poging) {
-        if (QCursor::pos() == w->mapToGlobal(punt)) {
-            const QPoint opzij = punt + QPoint(punt.x() > 0 ? -1 : 1, 0);
-            BewegingNaar stap(w, opzij);
-            QTest::mouseMove(w, opzij);
-            (void)QTest::qWaitFor([&] { return stap.gezien; }, 1000);
-        }
-        BewegingNaar beweging(w, punt);
-        QTest::mouseMove(w, punt);
-        if (QTest::qWaitFor([&] { return beweging.gezien; }, 1000))
+        if (QCursor::pos() == w->mapToGlobal(punt))
+            (void)beweeg(punt + QPoint(punt.x() > 0 ? -1 : 1, 0));
+        if (beweeg(punt))
             return true;
     }
     return false;
