@@ -63,11 +63,13 @@ vergelijk_eerste_beeld() {
   # Where a frame has ink (white in the threshold's picture) or paper that
   # the other has not within two pixels, both ways round.
   local a=$werk/windows.zw.png b=$werk/linux.zw.png
-  convert "$a" \( "$b" -morphology Dilate Square:2 -negate \) -compose Multiply -composite "$werk/v1.png"
-  convert \( "$a" -negate \) \( "$b" -morphology Erode Square:2 \) -compose Multiply -composite "$werk/v2.png"
-  convert "$b" \( "$a" -morphology Dilate Square:2 -negate \) -compose Multiply -composite "$werk/v3.png"
-  convert \( "$b" -negate \) \( "$a" -morphology Erode Square:2 \) -compose Multiply -composite "$werk/v4.png"
-  convert "$werk"/v[1-4].png -evaluate-sequence Max "$werk/verschil.png"
+  ontbreekt() {  # in $1, not near in $2; written to $3-inkt.png and $3-papier.png
+    convert "$1" \( "$2" -morphology Dilate Square:2 -negate \) -compose Multiply -composite "$3-inkt.png"
+    convert \( "$1" -negate \) \( "$2" -morphology Erode Square:2 \) -compose Multiply -composite "$3-papier.png"
+  }
+  ontbreekt "$a" "$b" "$werk/v1"
+  ontbreekt "$b" "$a" "$werk/v2"
+  convert "$werk"/v[12]-*.png -evaluate-sequence Max "$werk/verschil.png"
   local verschil
   verschil=$(convert "$werk/verschil.png" -format '%[fx:round(mean*w*h)]' info:)
   echo "first frame: $verschil pixels differ in black and white outside the masks, beyond two pixels (allowed $eerste_beeld_speling)"

@@ -2,13 +2,10 @@
 // The help pane under the mouse, the information panel and quitting, with
 // real mouse moves, clicks and keys.
 #include <QApplication>
-#include <QCursor>
 #include <QHelpEvent>
 #include <QSignalSpy>
 #include <QTextEdit>
-#include <QTimer>
 #include <QToolTip>
-#include <functional>
 
 #include "tests/venstertest.h"
 
