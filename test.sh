@@ -3,13 +3,27 @@
 # Sets up, builds and runs every test: first the normal build and its Debian
 # package (built, checked, and tried in throwaway minimal Debian 12 and 13
 # roots, not installed here; the Debian 13 root then builds the project and
-# runs its tests without a display), then the Windows build (Qt for Windows
-# built once into ~/.cache/tallomat, the program and its tests cross-built,
-# the tests and the installer tried under wine), then the sanitizer build.
+# runs its tests without a display), then the sanitizer build, then the
+# Windows build (Qt for Windows built once into ~/.cache/tallomat, the
+# program and its tests cross-built, the tests and the installer tried under
+# wine).
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh
 export QT_QPA_PLATFORM=offscreen
+
+# Qt for Windows takes about half an hour of both processors when it is not
+# cached yet. It starts building now, at idle priority, so that it takes only
+# the processor time the stages before the Windows one leave unused (the
+# screen-reader tests and the Debian roots mostly wait); the Windows stage
+# then waits for it.
+mkdir -p build
+laag=(chrt --idle 0)
+"${laag[@]}" true 2>/dev/null || laag=(nice -n 19)
+setsid "${laag[@]}" scripts/qt-windows.sh >build/qt-windows.log 2>&1 &
+qt_vooraf=$!
+trap 'kill -- "-$qt_vooraf" 2>/dev/null || true' EXIT
+
 for preset in release sanitize; do
   echo "=== $preset ==="
   cmake --preset "$preset" >/dev/null
@@ -18,7 +32,11 @@ for preset in release sanitize; do
   if [ "$preset" = release ]; then
     echo "=== package ==="
     scripts/pakket.sh --build
-    echo "=== windows ==="
-    scripts/windows.sh
   fi
 done
+echo "=== windows ==="
+qt_klaar=0
+wait "$qt_vooraf" || qt_klaar=$?
+sed 's/^/Qt for Windows: /' build/qt-windows.log
+[ "$qt_klaar" = 0 ] || { echo "Qt for Windows did not build"; exit 1; }
+scripts/windows.sh

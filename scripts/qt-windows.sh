@@ -52,13 +52,22 @@ if [ "${1:-}" = --where ]; then
 fi
 
 mkdir -p "$cache"
-# What a build that was killed left behind (its process is gone).
-for oud in "$cache"/bouw.*; do
-  [ -d "$oud" ] || continue
-  kill -0 "$(cat "$oud/pid" 2>/dev/null || echo 0)" 2>/dev/null || rm -rf "$oud"
-done
+# One build at a time. ./test.sh starts one early at idle priority; its
+# Windows stage then comes here too, waits for that build and takes its
+# result instead of building the same Qt a second time beside it.
+exec 9>"$cache/qt-windows.lock"
+if ! flock -n 9; then
+  echo "waiting for the build of this Qt that is already running" >&2
+  flock 9
+  if [ -f "$prefix/lib/cmake/Qt6/Qt6Config.cmake" ]; then
+    echo "$prefix"; exit 0
+  fi
+  echo "that build did not finish; building it here" >&2
+fi
+# Whoever holds the lock is the only builder: any other build folder was left
+# by a build that was killed.
+rm -rf "$cache"/bouw.*
 werk=$(mktemp -d "$cache/bouw.XXXXXX")
-echo $$ >"$werk/pid"
 chmod 755 "$werk"   # apt fetches the source as its own user
 trap 'rm -rf "$werk"' EXIT
 exec 3>&1 1>&2   # the prefix alone goes to standard output
