@@ -16,11 +16,16 @@ export QT_QPA_PLATFORM=offscreen
 # cached yet. It starts building now, at idle priority, so that it takes only
 # the processor time the stages before the Windows one leave unused (the
 # screen-reader tests and the Debian roots mostly wait); the Windows stage
-# then waits for it.
+# then waits for it. It runs in a session of its own, to be stopped whole
+# when this script ends early; where the kernel groups processes by session
+# (autogroup), that group would have the same share as this script's, so it
+# gets the lowest niceness too (measured: a build that had only idle priority
+# took half of both processors from the Release and package stages).
 mkdir -p build
 laag=(chrt --idle 0)
 "${laag[@]}" true 2>/dev/null || laag=(nice -n 19)
-setsid "${laag[@]}" scripts/qt-windows.sh >build/qt-windows.log 2>&1 &
+setsid bash -c '[ ! -w /proc/self/autogroup ] || echo 19 >/proc/self/autogroup
+  exec "$@"' qt-vooraf "${laag[@]}" scripts/qt-windows.sh >build/qt-windows.log 2>&1 &
 qt_vooraf=$!
 trap 'kill -- "-$qt_vooraf" 2>/dev/null || true' EXIT
 
