@@ -44,9 +44,9 @@ sleutel=$( { echo "$versie"; echo "$compiler"; printf '%s\n' "${opties[@]}"
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/tallomat
 prefix=$cache/qt-${versie%%+*}-windows-$sleutel
 
-if [ -f "$prefix/lib/cmake/Qt6/Qt6Config.cmake" ]; then
-  echo "$prefix"; exit 0
-fi
+# Prints the prefix if this Qt is built there.
+gebouwd() { [ -f "$prefix/lib/cmake/Qt6/Qt6Config.cmake" ] && echo "$prefix"; }
+gebouwd && exit 0
 if [ "${1:-}" = --where ]; then
   echo "no Windows Qt at $prefix yet: run scripts/qt-windows.sh" >&2; exit 1
 fi
@@ -59,9 +59,7 @@ exec 9>"$cache/qt-windows.lock"
 if ! flock -n 9; then
   echo "waiting for the build of this Qt that is already running" >&2
   flock 9
-  if [ -f "$prefix/lib/cmake/Qt6/Qt6Config.cmake" ]; then
-    echo "$prefix"; exit 0
-  fi
+  gebouwd && exit 0
   echo "that build did not finish; building it here" >&2
 fi
 # Whoever holds the lock is the only builder: any other build folder was left
