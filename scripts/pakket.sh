@@ -108,6 +108,14 @@ declare -A eigen_tekening=([trixie]='rectangle 25,27 901,32')
 sessie=(env -i PATH=/usr/local/bin:/usr/bin:/bin HOME=/root LANG=C.UTF-8 DISPLAY="$DISPLAY" XDG_RUNTIME_DIR=/tmp/sessie)
 
 echo "=== the build tree's first frame"
+# The window must look the same whatever other fonts a machine has: this
+# host may also have Debian's older "Liberation Sans" (fonts-liberation,
+# which scripts/setup.sh installs as the browsers would), the roots have no
+# Liberation at all.
+for f in fonts-liberation fonts-liberation2; do
+  v=$(dpkg-query -W -f='${Status} ${Version}' "$f" 2>/dev/null | sed -n 's/^install ok installed //p')
+  echo "this host's $f: ${v:-not installed}"
+done
 # The build tree's program first, in a session of its own on this machine.
 mkdir -m 700 "$werk/thuis" "$werk/sessie"
 env -i PATH=/usr/bin:/bin HOME="$werk/thuis" LANG=C.UTF-8 DISPLAY="$DISPLAY" XDG_RUNTIME_DIR="$werk/sessie" \

@@ -20,7 +20,7 @@ verwacht=(
   share/metainfo/$id.metainfo.xml
   share/man/man6/tallomat.6.gz
   share/doc/tallomat/LICENSE
-  share/doc/tallomat/LICENSE.LiberationMono
+  share/doc/tallomat/LICENSE.Liberation
   share/doc/tallomat/copyright
   share/doc/tallomat/changelog.Debian.gz
 )

@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRawFont>
 #include <QTextEdit>
 #include <QtTest>
 #include <memory>
@@ -29,6 +30,20 @@ QString Tekst(QWidget* w) {
     if (auto* t = qobject_cast<QTextEdit*>(w))
         return t->toPlainText();
     return w->windowTitle();
+}
+
+// Two versions of one family (Liberation 1 and 2) both answer to its name;
+// the header table tells from which file a face is really drawn.
+QByteArray Kop(const QRawFont& f) {
+    return f.fontTable("head");
+}
+
+QString IngebouwdBestand(const QFont& f) {
+    const QString stijl = f.bold() && f.italic() ? "BoldItalic" : f.bold() ? "Bold" : "Regular";
+    QString naam = QFontInfo(f).family().remove(' ');
+    if (naam == "DejaVuSans")
+        return ":/fonts/DejaVuSans" + QString(f.bold() ? "-Bold" : "") + ".ttf";
+    return ":/fonts/" + naam + "-" + stijl + ".ttf";
 }
 
 }  // namespace
@@ -262,6 +277,10 @@ void TstIndeling::lettertype() {
     QCOMPARE(f.bold(), stijl.contains('b'));
     QCOMPARE(f.italic(), stijl.contains('i'));
     QCOMPARE(f.underline(), stijl.contains('u'));
+    // Drawn from the built-in file, whatever else the machine has installed.
+    QFile bestand(IngebouwdBestand(f));
+    QVERIFY2(bestand.open(QIODevice::ReadOnly), qPrintable(bestand.fileName()));
+    QCOMPARE(Kop(QRawFont::fromFont(f)), Kop(QRawFont(bestand.readAll(), pixels)));
 }
 
 // The column grid needs a face whose cell is 24 px at 40 px, on any machine.
