@@ -55,11 +55,11 @@ void HoudPlaatjesOngedimd(QWidget* venster, std::initializer_list<QLabel*> plaat
 
 void RegistreerLettertypen() {
     static const bool geregistreerd = [] {
-        // The families of the files below: the form names these and no other.
-        SluitSysteemkopieenUit({"Liberation Sans", "Liberation Mono", "DejaVu Sans"});
+        AlleenIngebouwdeLettertypen();
         // Every font the build put under :/fonts: the grid font and the faces
-        // the form names. Read in place: the resources are stored uncompressed and live as
-        // long as the program, so no copy of a 300 kB file is made.
+        // the form names. Read in place: the resources are stored
+        // uncompressed and live as long as the program, so no copy of a
+        // 300 kB file is made.
         bool alle = true;
         QDirIterator bestanden(QStringLiteral(":/fonts"), {QStringLiteral("*.ttf")}, QDir::Files);
         while (bestanden.hasNext()) {

@@ -42,7 +42,7 @@ QString IngebouwdBestand(const QFont& f) {
     const QString stijl = f.bold() && f.italic() ? "BoldItalic" : f.bold() ? "Bold" : "Regular";
     QString naam = QFontInfo(f).family().remove(' ');
     if (naam == "DejaVuSans")
-        return ":/fonts/DejaVuSans" + QString(f.bold() ? "-Bold" : "") + ".ttf";
+        return ":/fonts/DejaVuSans-Bold.ttf";  // the form has no other cut of it
     return ":/fonts/" + naam + "-" + stijl + ".ttf";
 }
 
