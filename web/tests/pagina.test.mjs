@@ -138,6 +138,10 @@ for (const naam of gekozen) {
             const rechts = (tekst) => [...tekst].map((_, i) => 12 - tekst.length + i);
             assert.deepEqual(r.aftrektal, rechts(t.aftrektal));
             assert.deepEqual(r.aftrekker, rechts(t.aftrekker));
+            // Each box a native one-character text field that brings up digits.
+            const velden = await b.waarde(() => [...document.querySelectorAll('[id^="Tot"]')].map((v) =>
+                `${v.tagName} ${v.type} ${v.maxLength} ${v.inputMode}`));
+            assert.deepEqual(velden, Array(11).fill('INPUT text 1 numeric'));
             const teksten = await b.waarde(() => ['lblTotaal', 'Kontroleer', 'VolgendeOefening', 'Label36', 'Label41',
                 'Label40', 'Label14'].map((id) => document.getElementById(id).textContent));
             assert.deepEqual(teksten, ['Verschil :', 'CONTROLEER', 'VOLGENDE OEFENING', 'Oefening nr. : :',
@@ -186,9 +190,13 @@ for (const naam of gekozen) {
                     await VulIn(b, goed ? verschil(t) : verschil(t) + 1);
                     const focus = (await b.waarde(Toestand)).focus;
                     await neer();
-                    t = await WachtOp(b, (t) => t.vakken.every((v) => v.kleur === kleur), `${wat}: ingedrukt`);
-                    assert.equal(t.focus, focus, `${wat}: de focus blijft in de rij`);
-                    await op();
+                    try {
+                        t = await WachtOp(b, (t) => t.vakken.every((v) => v.kleur === kleur), `${wat}: ingedrukt`);
+                        assert.equal(t.focus, focus, `${wat}: de focus blijft in de rij`);
+                    } finally {
+                        // Released also after a failure, so that the next test starts with nothing held.
+                        await op();
+                    }
                     t = await WachtOp(b, (t) => t.vakken.every((v) => v.kleur === WIT), `${wat}: losgelaten`);
                     assert.equal(t.focus, focus, `${wat}: de focus blijft in de rij`);
                 }
