@@ -111,7 +111,18 @@ def element(w, css, kinderen):
     props = eigenschappen(w)
     g = props["geometry"].find("rect")
     x, y, b, h = (int(g.find(k).text) for k in ("x", "y", "width", "height"))
-    regels = ["left: {}px".format(x), "top: {}px".format(y), "width: {}px".format(b), "height: {}px".format(h)]
+    regels = ["top: {}px".format(y)]
+    # A label that sizes itself to its text keeps one edge where it stands:
+    # the left one, or the right one ("rechts").
+    groei = tekst(props.get("autoGrootte"))
+    if groei == "rechts":
+        regels.append("right: calc(100% - {}px)".format(x + b))
+    else:
+        regels.append("left: {}px".format(x))
+    if not groei:
+        regels += ["width: {}px".format(b), "height: {}px".format(h)]
+    elif waar(props, "wordWrap"):
+        regels.append("width: {}px".format(b))
     regels += lettertype(props)
     kl = palet(props)
     attrs = {"id": naam}

@@ -228,6 +228,21 @@ for (const naam of gekozen) {
             assert.deepEqual([t.punten, t.maxPunten, t.focus], ['1', '3', 'Tot11']);
         });
 
+        it('laat het oefeningnummer naar rechts groeien, helemaal leesbaar', async () => {
+            await Begin();
+            const maat = () => {
+                const e = document.getElementById('Reeksteller');
+                return { links: e.getBoundingClientRect().left, past: e.scrollWidth <= e.clientWidth, tekst: e.textContent };
+            };
+            const eerst = await b.waarde(maat);
+            for (let i = 0; i < 9; ++i) {
+                await b.klik('#Kontroleer');
+                await b.klik('#VolgendeOefening');
+            }
+            const daarna = await b.waarde(maat);
+            assert.deepEqual([eerst.tekst, daarna.tekst, daarna.links, daarna.past], ['1', '10', eerst.links, true]);
+        });
+
         it('STOP sluit af met een slotscherm en begint opnieuw', async () => {
             await Begin();
             await b.klik('#VolgendeOefening');
