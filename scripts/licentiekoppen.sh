@@ -44,7 +44,7 @@ while IFS= read -r f; do
   fi
   eerste=$(head -n 1 "$f")
   case "$eerste" in
-    '#!'* | '<?xml'*) { echo "$eerste"; echo "$regel"; tail -n +2 "$f"; } >"$f.nieuw" ;;
+    '#!'* | '<?xml'* | '<!DOCTYPE'*) { echo "$eerste"; echo "$regel"; tail -n +2 "$f"; } >"$f.nieuw" ;;
     *) { echo "$regel"; cat "$f"; } >"$f.nieuw" ;;
   esac
   chmod --reference="$f" "$f.nieuw"
