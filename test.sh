@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Sets up, builds and runs every test: first the normal build and its Debian
-# package (built, checked, and tried in throwaway minimal Debian 12 and 13
+# Sets up, builds and runs every test: first the normal build, the page in
+# three browsers, and the Debian package (built, checked, and tried in throwaway minimal Debian 12 and 13
 # roots, not installed here; the Debian 13 root then builds the project and
 # runs its tests without a display), then the sanitizer build, then the
 # Windows build (Qt for Windows built once into ~/.cache/tallomat, the
@@ -35,6 +35,9 @@ for preset in release sanitize; do
   cmake --build --preset "$preset"
   ctest --preset "$preset"
   if [ "$preset" = release ]; then
+    echo "=== page ==="
+    scripts/web.sh
+    scripts/webtest.sh
     echo "=== package ==="
     scripts/pakket.sh --build
   fi

@@ -21,11 +21,13 @@ bestanden() {
 # the font, data) carry their licence in the Debian copyright file.
 kop() {
   case "$1" in
-    *.cpp | *.h | *.rc.in) echo "// SPDX-License-Identifier: GPL-3.0-or-later" ;;
+    *.cpp | *.h | *.rc.in | *.js | *.mjs) echo "// SPDX-License-Identifier: GPL-3.0-or-later" ;;
+    *.css) echo "/* SPDX-License-Identifier: GPL-3.0-or-later */" ;;
+    *.py) echo "# SPDX-License-Identifier: GPL-3.0-or-later" ;;
     *.nsi) echo "; SPDX-License-Identifier: GPL-3.0-or-later" ;;
     *.sh | *.cmake | */CMakeLists.txt | CMakeLists.txt | run.sh | test.sh | .ci/run | *.desktop | *.dict | *.patch)
       echo "# SPDX-License-Identifier: GPL-3.0-or-later" ;;
-    *.ui | *.xml) echo "<!-- SPDX-License-Identifier: GPL-3.0-or-later -->" ;;
+    *.ui | *.xml | *.html) echo "<!-- SPDX-License-Identifier: GPL-3.0-or-later -->" ;;
     *.[1-9]) echo '.\" SPDX-License-Identifier: GPL-3.0-or-later' ;;
     *) return 1 ;;
   esac
@@ -42,7 +44,7 @@ while IFS= read -r f; do
   fi
   eerste=$(head -n 1 "$f")
   case "$eerste" in
-    '#!'* | '<?xml'*) { echo "$eerste"; echo "$regel"; tail -n +2 "$f"; } >"$f.nieuw" ;;
+    '#!'* | '<?xml'* | '<!DOCTYPE'*) { echo "$eerste"; echo "$regel"; tail -n +2 "$f"; } >"$f.nieuw" ;;
     *) { echo "$regel"; cat "$f"; } >"$f.nieuw" ;;
   esac
   chmod --reference="$f" "$f.nieuw"

@@ -32,6 +32,8 @@ packages=(
   # beside Liberation 2, both as "Liberation Sans": the tests run on such a
   # host, so that the window is seen to look the same there.
   emscripten chromium chromium-driver firefox-esr webkit2gtk-driver fonts-liberation
+  # woff2_compress: the grid's face travels with the page as WOFF2
+  woff2
 )
 # --list [build]: prints the names (all, or the building part), one a line,
 # and installs nothing.

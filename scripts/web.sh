@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Builds the page: a static folder that any web server can serve, with the
+# engine compiled to WebAssembly. Prints its sizes.
+#   scripts/web.sh [FOLDER]   (default build/web-pagina)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bron=web
+uit=${1:-build/web-pagina}
+tussen=build/web-kern
+
+rm -rf "$uit"
+mkdir -p "$uit/js" "$tussen"
+
+# The core: the engine and the page's binding to it. Debian's emscripten
+# finds its JavaScript tools only through NODE_PATH, and uses its own prebuilt
+# system libraries (the frozen cache). No glue script: the page instantiates
+# the module itself, with the two system calls it makes. -Os with asserts off
+# gives 22 KB against 33 KB for -O2 with them.
+kern_bronnen=(engine/oefening.cpp engine/getallen.cpp engine/trekking.cpp engine/controle.cpp
+  "$bron"/kern/kern.cpp "$bron"/kern/regelgat.cpp)
+NODE_PATH=/usr/share/nodejs emcc -std=c++20 -Os -DNDEBUG -fno-exceptions -Wall -Wextra -Werror -I. \
+  "${kern_bronnen[@]}" -sSTANDALONE_WASM --no-entry -o "$tussen/kern.wasm"
+cp "$tussen/kern.wasm" "$uit/kern.wasm"
+grens=$((100 * 1024))
+grootte=$(stat -c %s "$uit/kern.wasm")
+if [ "$grootte" -gt "$grens" ]; then
+  echo "web.sh: kern.wasm is $grootte bytes, more than $grens" >&2
+  exit 1
+fi
+
+# The window's elements and style from its description.
+python3 "$bron"/indeling.py app/tform1.ui "$bron"/index.html "$uit/index.html" "$uit/indeling.css"
+cp "$bron"/stijl.css "$uit/"
+cp "$bron"/js/*.js "$uit/js/"
+
+# The grid's face, with its licence beside it.
+cp resources/fonts/LiberationMono-Bold.ttf "$tussen/rooster.ttf"
+# It reports its sizes on standard error even when all is well.
+woff2_compress "$tussen/rooster.ttf" >/dev/null 2>&1 || { echo "web.sh: woff2_compress failed" >&2; exit 1; }
+cp "$tussen/rooster.woff2" "$uit/rooster.woff2"
+cp resources/fonts/LICENSE "$uit/rooster-LICENSE.txt"
+
+# Pictures as PNG, which every browser shows: the stop sign, the portrait at
+# 32 x 32 (the window's size of it) and the check mark's normal glyph, its
+# olive ground transparent as on the desktop.
+/usr/bin/convert resources/plaatjes/stop.bmp -strip "$uit/stop.png"
+cp resources/plaatjes/portret/32x32.png "$uit/portret.png"
+/usr/bin/convert resources/plaatjes/ok.bmp -crop 18x18+0+0 +repage -transparent 'rgb(128,128,0)' -strip "$uit/ok.png"
+
+# What a first visit transfers, each file compressed as a server would.
+totaal=0
+while IFS= read -r f; do
+  totaal=$((totaal + $(gzip -9c "$f" | wc -c)))
+done < <(find "$uit" -type f ! -name '*-LICENSE.txt')
+printf 'web.sh: %s: kern.wasm %d bytes; first visit %d bytes compressed (gzip -9)\n' \
+  "$uit" "$grootte" "$totaal"

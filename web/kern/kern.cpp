@@ -1,0 +1,103 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page's door to the engine: a plain C interface over one exercise and
+// its series, so that the page's script passes only numbers and the
+// addresses of short texts, and needs no generated glue.
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+#include "engine/controle.h"
+#include "engine/oefening.h"
+#include "engine/trekking.h"
+#include "web/kern/regelgat.h"
+
+#define KERN_EXPORT extern "C" __attribute__((used, visibility("default")))
+
+namespace {
+
+tallomat::Oefening oefening;
+tallomat::KlokToeval toeval;
+tallomat::AntwoordRij rij;
+bool antwoordGoed = false;  // the verdict of the last check; false at start
+int32_t punten = 0;
+int32_t maxPunten = 1;
+int32_t reeksteller = 1;
+
+// The page writes short texts here before a call that reads them: the
+// settings texts and the text of one answer box.
+char invoer[4][16];
+std::string uitvoer;
+
+std::string Lees(int veld) {
+    if (veld < 0 || veld >= 4)
+        return {};
+    return std::string(invoer[veld], strnlen(invoer[veld], sizeof invoer[veld] - 1));
+}
+
+}  // namespace
+
+KERN_EXPORT char* tallomat_invoer(int veld) { return (veld >= 0 && veld < 4) ? invoer[veld] : nullptr; }
+KERN_EXPORT int tallomat_invoer_grootte() { return sizeof invoer[0]; }
+
+// The settings texts stand in invoer 0..2 (maximum minuend, maximum
+// subtrahend, decimals); the simple mode is the argument.
+KERN_EXPORT void tallomat_nieuwe_oefening(int eenvoudig) {
+    const auto instellingen = tallomat::InstellingenUitTeksten(Lees(0), Lees(1), Lees(2), eenvoudig != 0);
+    tallomat::TrekOefening(oefening, instellingen, toeval);
+    rij = {};
+}
+
+KERN_EXPORT const char* tallomat_aftrektal() {
+    uitvoer = tallomat::ZonderOpvulling(oefening.AftrektalTekst);
+    return uitvoer.c_str();
+}
+
+KERN_EXPORT const char* tallomat_aftrekker() {
+    uitvoer = tallomat::ZonderOpvulling(oefening.AftrekkerTekst);
+    return uitvoer.c_str();
+}
+
+KERN_EXPORT int tallomat_vak_zichtbaar(int kolom) {
+    if (kolom < 1 || kolom > tallomat::AantalKolommen)
+        return 0;
+    return ZichtbaarVak(oefening, kolom) ? 1 : 0;
+}
+
+// The text of box n stands in invoer 3.
+KERN_EXPORT void tallomat_zet_vak(int kolom, int zichtbaar) {
+    if (kolom < 1 || kolom > tallomat::AantalKolommen)
+        return;
+    rij[kolom] = {zichtbaar != 0, Lees(3)};
+}
+
+KERN_EXPORT int tallomat_controleer() {
+    antwoordGoed = tallomat::IsAntwoordGoed(rij, oefening.VerschilWaarde);
+    return antwoordGoed ? 1 : 0;
+}
+
+KERN_EXPORT void tallomat_nieuwe_reeks() {
+    reeksteller = 1;
+    punten = 0;
+    maxPunten = 1;
+}
+
+// The point of the last check is committed; the page then draws the next.
+KERN_EXPORT void tallomat_volgende() {
+    if (antwoordGoed)
+        ++punten;
+    ++reeksteller;
+    ++maxPunten;
+}
+
+KERN_EXPORT int tallomat_punten() { return punten; }
+KERN_EXPORT int tallomat_max_punten() { return maxPunten; }
+KERN_EXPORT int tallomat_reeksteller() { return reeksteller; }
+
+// The focus after box n changed; -1 while the answer-row rule is missing.
+KERN_EXPORT int tallomat_kolom_na_wijziging(int kolom) {
+    tallomat::Zichtbaarheid zichtbaar;
+    for (int k = 1; k <= tallomat::AantalKolommen; ++k)
+        zichtbaar[k] = rij[k].zichtbaar;
+    return KolomNaWijziging(kolom, Lees(3), zichtbaar);
+}

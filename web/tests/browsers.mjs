@@ -1,0 +1,205 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The three browsers of the tests behind one small interface, so that each
+// test is written once: Debian's chromium and firefox-esr through
+// puppeteer-core, WebKitGTK's MiniBrowser through its WebDriver under Xvfb.
+// Positions are CSS pixels of the viewport, taken from the page itself.
+
+import { spawn } from 'node:child_process';
+import { mkdtemp, rm } from 'node:fs/promises';
+import { createServer } from 'node:net';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { setTimeout as slaap } from 'node:timers/promises';
+import puppeteer from 'puppeteer-core';
+
+import { WebDriver } from './webdriver.mjs';
+
+const alsRoot = process.getuid?.() === 0;
+
+// The middle of an element, where a pupil would press it.
+function midden(selector) {
+    const r = document.querySelector(selector).getBoundingClientRect();
+    return { x: Math.round(r.left + r.width / 2), y: Math.round(r.top + r.height / 2) };
+}
+
+class PuppeteerBrowser {
+    constructor(naam, opties) {
+        this.naam = naam;
+        this.opties = opties;
+        this.verzoeken = [];
+        this.meldingen = [];
+    }
+
+    async start() {
+        this.browser = await puppeteer.launch({ headless: true, ...this.opties });
+        this.pagina = await this.browser.newPage();
+        this.pagina.on('request', (v) => this.verzoeken.push(v.url()));
+        this.pagina.on('console', (m) => {
+            if (m.type() === 'error' || m.type() === 'warn')
+                this.meldingen.push(m.text());
+        });
+        this.pagina.on('pageerror', (f) => this.meldingen.push(String(f)));
+    }
+
+    async ga(url, breedte = 1366, hoogte = 768) {
+        await this.pagina.setViewport({ width: breedte, height: hoogte });
+        await this.pagina.goto(url, { waitUntil: 'load' });
+    }
+
+    waarde(fn, ...args) { return this.pagina.evaluate(fn, ...args); }
+
+    async muisNeer(selector) {
+        const { x, y } = await this.waarde(midden, selector);
+        await this.pagina.mouse.move(x, y);
+        await this.pagina.mouse.down();
+    }
+
+    muisOp() { return this.pagina.mouse.up(); }
+
+    async klik(selector) {
+        await this.muisNeer(selector);
+        await this.muisOp();
+    }
+
+    async aanraakNeer(selector) {
+        const { x, y } = await this.waarde(midden, selector);
+        await this.pagina.touchscreen.touchStart(x, y);
+    }
+
+    aanraakOp() { return this.pagina.touchscreen.touchEnd(); }
+
+    typ(tekst) { return this.pagina.keyboard.type(tekst); }
+
+    toetsNeer(toets) { return this.pagina.keyboard.down(toets); }
+
+    toetsOp(toets) { return this.pagina.keyboard.up(toets); }
+
+    async stop() { await this.browser?.close(); }
+}
+
+const WD_TOETSEN = { Enter: '\uE007', Control: '\uE009', Backspace: '\uE003' };
+
+async function vrijePoort() {
+    const s = createServer();
+    await new Promise((k) => s.listen(0, '127.0.0.1', k));
+    const { port } = s.address();
+    await new Promise((k) => s.close(k));
+    return port;
+}
+
+class WebKitBrowser {
+    constructor() {
+        this.naam = 'webkit';
+        this.processen = [];
+    }
+
+    // A throwaway X server that picks its own display number.
+    async startX() {
+        const xvfb = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1366x768x24', '-nolisten', 'tcp', '-noreset'],
+            { stdio: ['ignore', 'ignore', 'ignore', 'pipe'] });
+        this.processen.push(xvfb);
+        let uit = '';
+        for await (const stuk of xvfb.stdio[3]) {
+            uit += stuk;
+            if (uit.includes('\n'))
+                break;
+        }
+        return `:${uit.trim()}`;
+    }
+
+    async start() {
+        this.werk = await mkdtemp(join(tmpdir(), 'tallomat-webkit-'));
+        const scherm = await this.startX();
+        const poort = await vrijePoort();
+        const driver = spawn('WebKitWebDriver', [`--port=${poort}`, '--host=127.0.0.1'], {
+            stdio: 'ignore',
+            env: { ...process.env, DISPLAY: scherm, XDG_RUNTIME_DIR: this.werk, HOME: this.werk,
+                DBUS_SESSION_BUS_ADDRESS: 'disabled:' },
+        });
+        this.processen.push(driver);
+        this.wd = new WebDriver(`http://127.0.0.1:${poort}`);
+        for (let i = 0; ; ++i) {
+            try {
+                await this.wd.vraag('GET', '/status');
+                break;
+            } catch (fout) {
+                if (i > 100)
+                    throw fout;
+                await slaap(100);
+            }
+        }
+        await this.wd.start({
+            'webkitgtk:browserOptions': {
+                binary: '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser',
+                args: ['--automation'],
+            },
+        });
+    }
+
+    async ga(url, breedte = 1366, hoogte = 768) {
+        await this.wd.sessieVraag('POST', '/window/rect', { width: breedte, height: hoogte }).catch(() => {});
+        await this.wd.ga(url);
+    }
+
+    waarde(fn, ...args) {
+        return this.wd.voerUit(`return (${fn}).apply(null, arguments);`, args);
+    }
+
+    async wijzer(soort, selector, knop) {
+        const bron = { type: 'pointer', id: soort, parameters: { pointerType: soort }, actions: [] };
+        if (selector) {
+            const { x, y } = await this.waarde(midden, selector);
+            bron.actions.push({ type: 'pointerMove', x, y, origin: 'viewport', duration: 0 });
+        }
+        bron.actions.push({ type: knop, button: 0 });
+        await this.wd.handelingen([bron]);
+    }
+
+    muisNeer(selector) { return this.wijzer('mouse', selector, 'pointerDown'); }
+
+    muisOp() { return this.wijzer('mouse', null, 'pointerUp'); }
+
+    async klik(selector) {
+        await this.muisNeer(selector);
+        await this.muisOp();
+    }
+
+    aanraakNeer(selector) { return this.wijzer('touch', selector, 'pointerDown'); }
+
+    aanraakOp() { return this.wijzer('touch', null, 'pointerUp'); }
+
+    async toetsen(acties) {
+        await this.wd.handelingen([{ type: 'key', id: 'toetsenbord', actions: acties }]);
+    }
+
+    typ(tekst) {
+        return this.toetsen([...tekst].flatMap((t) => [{ type: 'keyDown', value: t }, { type: 'keyUp', value: t }]));
+    }
+
+    toetsNeer(toets) { return this.toetsen([{ type: 'keyDown', value: WD_TOETSEN[toets] ?? toets }]); }
+
+    toetsOp(toets) { return this.toetsen([{ type: 'keyUp', value: WD_TOETSEN[toets] ?? toets }]); }
+
+    async stop() {
+        await this.wd?.stop();
+        for (const p of this.processen.reverse())
+            p.kill();
+        await Promise.all(this.processen.map((p) => p.exitCode !== null || p.signalCode !== null
+            ? null : new Promise((k) => p.once('exit', k))));
+        if (this.werk)
+            await rm(this.werk, { recursive: true, force: true });
+    }
+}
+
+// The browsers the tests run in, each with the way to start it.
+export const BROWSERS = {
+    chromium: () => new PuppeteerBrowser('chromium', {
+        executablePath: '/usr/bin/chromium',
+        args: alsRoot ? ['--no-sandbox'] : [],
+    }),
+    firefox: () => new PuppeteerBrowser('firefox', {
+        browser: 'firefox',
+        executablePath: '/usr/bin/firefox-esr',
+    }),
+    webkit: () => new WebKitBrowser(),
+};
