@@ -10,13 +10,14 @@
 # glyph may stand a pixel or two from where FreeType puts it, so a
 # right-aligned word moves with its width. Both frames are compared in black
 # and white, and a pixel counts only where the other frame has no pixel of
-# its colour within two pixels: ink that moved further, changed shape or is
-# missing.
+# its colour within two pixels (at ratio 1): ink that moved further, changed
+# shape or is missing.
 # On a denser screen (a ratio given, as Windows has it from its dots per
 # inch) the window is compared with the Linux build's at that ratio, the
 # masks scaled with it; the pictures the program carries must then come out
-# as on Linux, pixel for pixel: drawn from their copies for that ratio, not
-# blown up from the small ones.
+# as on Linux, all but pixel for pixel: drawn from their copies for that
+# ratio, not blown up from the small ones (a window enlarged as a whole
+# measured errors of 0.08 to 0.13, these 0.002 at most).
 # Needs $werk, tallomat_venster (scripts/xscherm.sh), wacht and convert.
 
 # Rectangles x0,y0 x1,y1 in the window, by what they are.
@@ -91,9 +92,9 @@ vergelijk_eerste_beeld() {
     convert "${!b}" -fill black "${teken[@]}" -colorspace Gray -threshold 50% "$werk/$b.zw.png"
   done
   # Where a frame has ink (white in the threshold's picture) or paper that
-  # the other has not within two pixels, both ways round.
-  # Glyphs are placed per whole pixel at every size, so the distance grows
-  # with the ratio.
+  # the other has not near it, both ways round. Glyphs are placed per whole
+  # pixel at every size, so a word's drift, and the distance, grow with the
+  # ratio.
   local a=$werk/windows.zw.png b=$werk/linux.zw.png straal
   straal=$(awk -v s="$schaal" 'BEGIN { print int(2 * s + 0.5) }')
   ontbreekt() {  # in $1, not near in $2; written to $3-inkt.png and $3-papier.png
