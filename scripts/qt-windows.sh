@@ -122,8 +122,7 @@ if [ "${1:-}" = --where ]; then
   echo "no Windows Qt at $prefix yet: run scripts/qt-windows.sh" >&2; exit 1
 fi
 if [ "${1:-}" = --source ]; then
-  mkdir -p "$cache"
-  kijk=$(mktemp -d "$cache/bron.XXXXXX")
+  kijk=$(mktemp -d)
   trap 'rm -rf "$kijk"' EXIT
   chmod 755 "$kijk"
   bron_zoeken "$kijk" && bron_zeggen
