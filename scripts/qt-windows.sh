@@ -56,25 +56,29 @@ prefix=$cache/qt-${versie%%+*}-windows-$sleutel
 # Prints the prefix if this Qt is built there.
 gebouwd() { [ -f "$prefix/lib/cmake/Qt6/Qt6Config.cmake" ] && echo "$prefix"; }
 
-# The source packages of the suites of this machine's own apt sources that
-# are Debian's archive (all of them, when the machine's lists are gone and
-# their origin unknown), in apt lists of its own under $1: the machine's apt
-# configuration stays untouched. Sets bron_versie and bron_plek to the source
-# chosen for the host tools' version $versie, or says why there is none.
+# The source packages of the suites of this machine's own apt sources, in
+# apt lists of its own under $1: the machine's apt configuration stays
+# untouched. Every suite configured, whether or not the machine's lists have
+# it (a machine may have dropped them), but those the lists say are not
+# Debian's. Sets bron_versie and bron_plek to the source chosen for the host
+# tools' version $versie, or says why there is none.
 bron_zoeken() {
-  local map=$1 lijst soort oorsprong uri suite comp
+  local map=$1 lijst debian uri suite comp
   mkdir -p "$map/lists/partial" "$map/cache/archives/partial"
-  lijst=$(apt-get indextargets --format '$(TARGET_OF) $(ORIGIN) $(REPO_URI) $(RELEASE) $(COMPONENT)' \
-    | sort -u)
-  if grep -q '^deb Debian ' <<<"$lijst"; then lijst=$(grep '^deb Debian ' <<<"$lijst"); fi
-  while read -r soort oorsprong uri suite comp; do
-    [ "$soort" = deb ] || continue
+  local velden='$(TARGET_OF) $(REPO_URI) $(RELEASE) $(COMPONENT)'
+  lijst=$(comm -23 <(apt-get indextargets --no-release-info --format "$velden" | sort -u) \
+    <(apt-get indextargets --format "\$(ORIGIN) $velden" | awk '$1 != "Debian" && $1 != "$(ORIGIN)"' \
+      | cut -d' ' -f2- | sort -u) | awk '$1 == "deb" {print $2, $3, $4}')
+  debian=$(apt-get indextargets --format "\$(ORIGIN) $velden" | awk '$1 == "Debian" {print $3, $4, $5}')
+  while read -r uri suite comp; do
+    [ -n "$uri" ] || continue
     printf 'Types: deb-src\nURIs: %s\nSuites: %s\nComponents: %s\n' "$uri" "$suite" "$comp"
-    [ "$oorsprong" != Debian ] || echo "Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg"
+    ! grep -qxF "$uri $suite $comp" <<<"$debian" ||
+      echo "Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg"
     echo
   done <<<"$lijst" >"$map/bronnen.sources"
   if ! grep -q '^URIs:' "$map/bronnen.sources"; then
-    echo "no Debian suite among this machine's apt sources (apt-get indextargets)"; return 1
+    echo "no suite among this machine's apt sources (apt-get indextargets)"; return 1
   fi
   apt=(-q -o Dir::Etc::SourceList="$map/bronnen.sources"
     -o Dir::Etc::SourceParts=/dev/null -o Dir::State::Lists="$map/lists"
@@ -83,8 +87,8 @@ bron_zoeken() {
   # has the source; apt's words are shown when none has it.
   apt-get "${apt[@]}" update >"$map/update.log" 2>&1 || true
   local gevonden v
-  gevonden=$(apt-cache "${apt[@]}" madison qt6-base 2>/dev/null | awk -F' [|] ' '$3 ~ / Sources$/ {
-    split($3, d, " "); print $2, d[2], d[1] }')
+  gevonden=$(apt-cache "${apt[@]}" madison qt6-base 2>/dev/null | awk -F'[|]' '$3 ~ / Sources *$/ {
+    gsub(/ /, "", $2); split($3, d, " "); print $2, d[2], d[1] }')
   bron_versie=$(awk -v v="$versie" '$1 == v {print $1; exit}' <<<"$gevonden")
   if [ -z "$bron_versie" ]; then
     # The same Qt, another Debian revision: the newest of those.
@@ -95,7 +99,7 @@ bron_zoeken() {
   fi
   if [ -z "$bron_versie" ]; then
     echo "Qt's source qt6-base $versie (the version of this machine's qt6-base-dev-tools) is in none"
-    echo "of this machine's apt sources' suites: $(awk '{print $3, $4}' <<<"$lijst" | paste -sd, | sed 's/,/, /g')."
+    echo "of this machine's apt sources' suites: $(awk '{print $1, $2}' <<<"$lijst" | paste -sd, | sed 's/,/, /g')."
     if [ -n "$gevonden" ]; then echo "They have qt6-base $(paste -sd';' <<<"$gevonden" | sed 's/;/; /g')."
     else echo "They have no qt6-base source at all. apt-get update said:"; grep -E '^(E|W|Err):' "$map/update.log" | grep -v unsandboxed || true; fi
     echo "Install the host tools of a version found (apt-get update && apt-get install qt6-base-dev-tools)."

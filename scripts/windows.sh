@@ -12,6 +12,9 @@ trap 'echo "stopped at line $LINENO: $BASH_COMMAND"' ERR
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 
+# Where Qt's source would come from, in every case a machine meets.
+tests/qtbron.sh
+
 begin=$SECONDS
 qt=$(scripts/qt-windows.sh)
 echo "Qt for Windows: $qt ($((SECONDS - begin)) s)"
