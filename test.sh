@@ -22,6 +22,11 @@ export QT_QPA_PLATFORM=offscreen
 # gets the lowest niceness too (measured: a build that had only idle priority
 # took half of both processors from the Release and package stages).
 mkdir -p build
+# Whether Qt's source can be had is known in seconds; without it the Windows
+# stage fails at the end, so it is said now, and the other stages still run.
+qt_bron=0
+scripts/qt-windows.sh --source 2>&1 | sed 's/^/Qt for Windows: /' || qt_bron=$?
+[ "$qt_bron" = 0 ] || echo "Qt for Windows: its source cannot be had, so the Windows stage will fail"
 laag=(chrt --idle 0)
 "${laag[@]}" true 2>/dev/null || laag=(nice -n 19)
 setsid bash -c '[ ! -w /proc/self/autogroup ] || echo 19 >/proc/self/autogroup

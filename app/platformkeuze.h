@@ -17,6 +17,11 @@ struct Platformkeuze {
 // Nothing when no window is possible; why is then printed.
 std::optional<Platformkeuze> KiesPlatform();
 
-// What to print when Qt could start none of the chosen platforms;
+// What to say when Qt could start none of the chosen platforms;
 // `ontbreekt` when it found no plugin for the last one it tried.
 std::string MisluktMelding(const Platformkeuze& keuze, bool ontbreekt);
+
+// Says why the program cannot start, where its user sees it: on standard
+// error on Linux; on Windows, where a program with a window has no console,
+// in a message box too. Returns when the user has read it.
+void ZegStartfout(const std::string& melding);

@@ -26,3 +26,8 @@ std::optional<Platformkeuze> KiesPlatform() {
 std::string MisluktMelding(const Platformkeuze& keuze, bool ontbreekt) {
     return tallomat::MisluktMelding(keuze.schermen, keuze.lijst, ontbreekt);
 }
+
+void ZegStartfout(const std::string& melding) {
+    std::fputs(melding.c_str(), stderr);
+    std::fflush(stderr);
+}

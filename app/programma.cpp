@@ -2,7 +2,7 @@
 #include "app/programma.h"
 
 #include <QApplication>
-#include <cstdio>
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -19,7 +19,10 @@ namespace {
 // what is missing instead and exits with 1. When a platform starts, what Qt
 // said of the ones it tried before is dropped (an X display that did not
 // answer before Wayland took over is no news), and the rest is passed on as
-// it would have been.
+// it would have been. Qt tries the platforms of its list in order, each
+// failed one closed by a line of its own; once the last has failed, nothing
+// can start, and the program says so then: on Windows, Qt would first show
+// a message box of its own, in English, before its fatal message.
 struct Aanloop {
     struct Bericht {
         QtMsgType soort;
@@ -52,17 +55,24 @@ struct Aanloop {
                b.tekst.startsWith(QLatin1String("Could not load the Qt platform plugin"));
     }
 
+    // The platforms Qt tries: the program's list, or the user's choice.
+    static qsizetype Platformen() {
+        const std::string& lijst = keuze.lijst.empty() ? std::string(keuze.schermen.platform) : keuze.lijst;
+        return QString::fromStdString(lijst).split(u';', Qt::SkipEmptyParts).size();
+    }
+
     static void Vang(QtMsgType soort, const QMessageLogContext& context, const QString& tekst) {
         if (soort != QtFatalMsg) {
             berichten.push_back({soort, context.category, tekst});
-            return;
+            if (!OverEenPlatform(berichten.back()) ||
+                std::count_if(berichten.cbegin(), berichten.cend(), OverEenPlatform) < Platformen())
+                return;
         }
         bool ontbreekt = false;
         for (const Bericht& b : berichten)
             if (OverEenPlatform(b))
                 ontbreekt = b.tekst.startsWith(QLatin1String("Could not find"));
-        std::fputs(MisluktMelding(keuze, ontbreekt).c_str(), stderr);
-        std::fflush(stderr);
+        ZegStartfout(MisluktMelding(keuze, ontbreekt));
         std::_Exit(1);
     }
 };

@@ -12,6 +12,9 @@ trap 'echo "stopped at line $LINENO: $BASH_COMMAND"' ERR
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 
+# Where Qt's source would come from, in every case a machine meets.
+tests/qtbron.sh
+
 begin=$SECONDS
 qt=$(scripts/qt-windows.sh)
 echo "Qt for Windows: $qt ($((SECONDS - begin)) s)"
@@ -34,15 +37,15 @@ start_x
 # seconds when none answers: each window test's window, hundreds of times.
 start_metacity
 # The tests find Qt's and MinGW's libraries on wine's search path; Qt finds its
-# plugins beside its own libraries.
+# plugins beside its own libraries. The installed program has only its own
+# folder.
 runtime=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")
 pthread=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libwinpthread-1.dll)")
-export WINEPATH="$qt/bin;$runtime;$pthread"
-ctest --preset windows
+WINEPATH="$qt/bin;$runtime;$pthread" ctest --preset windows
 wijn_stop
 echo "tests under wine in $((SECONDS - begin)) s"
 
 begin=$SECONDS
 cmake --build --preset release --target tallomat >/dev/null
-TALLOMAT_UIT=build/windows tests/wine.sh "$installer" build/release/app/tallomat
+TALLOMAT_UIT=build/windows tests/wine.sh "$installer" build/release/app/tallomat build/windows/meldingslezer.exe
 echo "installer tried under wine in $((SECONDS - begin)) s"
