@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The session clock reads the user's language from Qt's locale data and
+// writes the time itself: in every language Qt knows, it must write what Qt
+// would, for the long format and for the other ways a format names the
+// half of the day.
+#include <gtest/gtest.h>
+
+#include <QLocale>
+#include <QTime>
+
+#include "session/kloknotatie.h"
+
+namespace {
+
+struct Tijd {
+    int uur, minuut, seconde;
+};
+constexpr Tijd Tijden[] = {{0, 0, 0}, {1, 2, 3}, {11, 59, 59}, {12, 0, 7}, {13, 45, 30}, {23, 59, 59}};
+
+std::int64_t Ms(const Tijd& t) { return ((t.uur * 60LL + t.minuut) * 60 + t.seconde) * 1000; }
+
+}  // namespace
+
+TEST(Kloknotatie, ZoalsQtInElkeTaal) {
+    const QString andereFormaten[] = {QStringLiteral("hh:mm:ss ap"), QStringLiteral("h:mm Ap"),
+                                      QStringLiteral("aP h 'uur''s' zzz")};
+    int talen = 0;
+    for (const QLocale& taal :
+         QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory)) {
+        ++talen;
+        tallomat::Tijdnotatie notatie = TijdnotatieVan(taal);
+        const QString lang = QString::fromStdString(tallomat::ZonderTijdzone(notatie.formaat));
+        for (const Tijd& t : Tijden) {
+            const QTime tijd(t.uur, t.minuut, t.seconde);
+            ASSERT_EQ(tallomat::KlokTekst(Ms(t), notatie), taal.toString(tijd, lang).toStdString())
+                << taal.name().toStdString() << " " << notatie.formaat;
+            for (const QString& formaat : andereFormaten) {
+                notatie.formaat = formaat.toStdString();
+                ASSERT_EQ(tallomat::KlokTekst(Ms(t), notatie), taal.toString(tijd, formaat).toStdString())
+                    << taal.name().toStdString() << " " << notatie.formaat;
+            }
+            notatie = TijdnotatieVan(taal);
+        }
+    }
+    EXPECT_GT(talen, 100);
+}
