@@ -14,7 +14,7 @@
 
 namespace {
 // The window's clock reads QDateTime; the session's rules count on the wall clock's milliseconds.
-tallomat::Tijdstip Tijdstip(const QDateTime& t) {
+tallomat::Tijdstip AlsTijdstip(const QDateTime& t) {
     return tallomat::Tijdstip(std::chrono::milliseconds(t.toMSecsSinceEpoch()));
 }
 }  // namespace
@@ -39,7 +39,7 @@ void TForm1::StartknopClick() {
     if (!minuten)
         return;
     EindTijd = QDateTime::fromMSecsSinceEpoch(
-        tallomat::EindVanSessie(Tijdstip(StartTijd), *minuten).time_since_epoch().count());
+        tallomat::EindVanSessie(AlsTijdstip(StartTijd), *minuten).time_since_epoch().count());
     gemeldeRest_ = StartTijd.msecsTo(EindTijd);
     aankondiging_->Zeg(tallomat::SessieBegint(*minuten), Aankondiging::Vooraan);
     ui.Startknop->hide();
@@ -63,7 +63,7 @@ void TForm1::KlokTik() {
         return;
     }
     const QDateTime nu = klok_->Nu();
-    if (!tallomat::IsTijdOp(Tijdstip(nu), Tijdstip(EindTijd))) {
+    if (!tallomat::IsTijdOp(AlsTijdstip(nu), AlsTijdstip(EindTijd))) {
         ResterendeTijd = nu.msecsTo(EindTijd);
         ui.KlokVenster->setText(
             QString::fromStdString(tallomat::KlokTekst(ResterendeTijd, TijdnotatieVan(QLocale::system()))));
