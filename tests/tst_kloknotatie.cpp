@@ -7,6 +7,7 @@
 
 #include <QLocale>
 #include <QTime>
+#include <vector>
 
 #include "session/kloknotatie.h"
 
@@ -22,24 +23,22 @@ std::int64_t Ms(const Tijd& t) { return ((t.uur * 60LL + t.minuut) * 60 + t.seco
 }  // namespace
 
 TEST(Kloknotatie, ZoalsQtInElkeTaal) {
-    const QString andereFormaten[] = {QStringLiteral("hh:mm:ss ap"), QStringLiteral("h:mm Ap"),
-                                      QStringLiteral("aP h 'uur''s' zzz")};
+    const char* const andereFormaten[] = {"hh:mm:ss ap", "h:mm Ap", "aP h 'uur''s' zzz"};
     int talen = 0;
     for (const QLocale& taal :
          QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory)) {
         ++talen;
-        tallomat::Tijdnotatie notatie = TijdnotatieVan(taal);
-        const QString lang = QString::fromStdString(tallomat::ZonderTijdzone(notatie.formaat));
-        for (const Tijd& t : Tijden) {
-            const QTime tijd(t.uur, t.minuut, t.seconde);
-            ASSERT_EQ(tallomat::KlokTekst(Ms(t), notatie), taal.toString(tijd, lang).toStdString())
-                << taal.name().toStdString() << " " << notatie.formaat;
-            for (const QString& formaat : andereFormaten) {
-                notatie.formaat = formaat.toStdString();
-                ASSERT_EQ(tallomat::KlokTekst(Ms(t), notatie), taal.toString(tijd, formaat).toStdString())
+        std::vector<tallomat::Tijdnotatie> notaties{TijdnotatieVan(taal)};
+        for (const char* formaat : andereFormaten) {
+            notaties.push_back(notaties.front());
+            notaties.back().formaat = formaat;
+        }
+        for (const tallomat::Tijdnotatie& notatie : notaties) {
+            const QString formaat = QString::fromStdString(tallomat::ZonderTijdzone(notatie.formaat));
+            for (const Tijd& t : Tijden)
+                ASSERT_EQ(tallomat::KlokTekst(Ms(t), notatie),
+                          taal.toString(QTime(t.uur, t.minuut, t.seconde), formaat).toStdString())
                     << taal.name().toStdString() << " " << notatie.formaat;
-            }
-            notatie = TijdnotatieVan(taal);
         }
     }
     EXPECT_GT(talen, 100);
