@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Sets up, builds and runs every test: first the normal build, the page in
-# three browsers, and the Debian package (built, checked, and tried in throwaway minimal Debian 12 and 13
-# roots, not installed here; the Debian 13 root then builds the project and
-# runs its tests without a display), then the sanitizer build, then the
-# Windows build (Qt for Windows built once into ~/.cache/tallomat, the
-# program and its tests cross-built, the tests and the installer tried under
-# wine).
+# Sets up, builds and runs every test: first the normal build, then the
+# engine and the rules as WebAssembly with their tests under Node, the page in
+# three browsers, and the Debian package (built, checked, and tried in
+# throwaway minimal Debian 12 and 13 roots, not installed here; the Debian 13
+# root then builds the project and runs its tests without a display), then
+# the sanitizer build, then the Windows build (Qt for Windows built once into
+# ~/.cache/tallomat, the program and its tests cross-built, the tests and the
+# installer tried under wine).
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh
@@ -40,6 +41,10 @@ for preset in release sanitize; do
   cmake --build --preset "$preset"
   ctest --preset "$preset"
   if [ "$preset" = release ]; then
+    echo "=== web ==="
+    cmake --preset web >/dev/null
+    cmake --build --preset web
+    ctest --preset web
     echo "=== page ==="
     scripts/web.sh
     scripts/webtest.sh

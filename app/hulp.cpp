@@ -197,7 +197,7 @@ void TForm1::HulpVanFocus() {
     const auto tekst = focus != nullptr ? tabel.constFind(focus->objectName()) : tabel.cend();
     if (tekst != tabel.cend())
         ZetHulp(*tekst);
-    aankondiging_->Zeg(tallomat::HulpUitgesproken(tekst != tabel.cend() ? *tekst : QString()));
+    aankondiging_->Zeg(tallomat::HulpUitgesproken(tekst != tabel.cend() ? tekst->toStdString() : std::string()));
 }
 
 void TForm1::Image4Click() { close(); }

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <string>
 
 // What a screen reader must hear that no focus change tells it: a new
 // exercise and the verdict of a check. Qt passes a changed name or
@@ -21,6 +22,8 @@ public:
     // with it (see Samen).
     enum Plaats { Achteraan, Vooraan };
     void Zeg(const QString& tekst, Plaats plaats = Achteraan);
+    // The shared rules' texts, in UTF-8.
+    void Zeg(const std::string& tekst, Plaats plaats = Achteraan) { Zeg(QString::fromStdString(tekst), plaats); }
     const QString& Tekst() const { return tekst_; }
 
     // What one handling of an event says is said at its end, as one text:

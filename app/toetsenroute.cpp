@@ -174,19 +174,20 @@ void TForm1::ZegResterendeTijd() {
 void TForm1::ZegWeigering(const Instellingsveld& v, const QString& getypt, const QString& bewaard,
                           const tallomat::Afloop& afloop) {
     const auto soort = static_cast<tallomat::Instelling>(&v - velden_.data());
-    const QString weigering = tallomat::Weigering(soort, getypt.toStdString(), bewaard.toStdString(), afloop.veld,
-                                                  ui.MaximumAftrektal->text().toStdString());
-    if (!weigering.isEmpty())
+    const std::string weigering = tallomat::Weigering(soort, getypt.toStdString(), bewaard.toStdString(), afloop.veld,
+                                                      ui.MaximumAftrektal->text().toStdString());
+    if (!weigering.empty())
         aankondiging_->Zeg(weigering);
 }
 
 void TForm1::ZegSchakelaar(const QCheckBox* schakelaar) {
-    aankondiging_->Zeg(tallomat::SchakelaarStand(schakelaar->text(), schakelaar->isChecked()));
+    aankondiging_->Zeg(tallomat::SchakelaarStand(schakelaar->text().toStdString(), schakelaar->isChecked()));
 }
 
 void TForm1::ZegInfo() {
-    aankondiging_->Zeg(tallomat::InfoUitgesproken(
-        {ui.Label44->text(), ui.Label42->text(), ui.Label43->text(), ui.Label46->text(), ui.Label45->text()}));
+    aankondiging_->Zeg(tallomat::InfoUitgesproken({ui.Label44->text().toStdString(), ui.Label42->text().toStdString(),
+                                                   ui.Label43->text().toStdString(), ui.Label46->text().toStdString(),
+                                                   ui.Label45->text().toStdString()}));
 }
 
 void TForm1::HerstelFocusNaInfo() {

@@ -1,25 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a screen reader says of the help pane and the information panel:
-// rules of texts only.
+// rules of texts only. Texts are UTF-8.
 
-#include <QString>
+#include <string>
+#include <string_view>
 
 namespace tallomat {
 
 // A help text as one spoken line: its carriage returns become blanks, an
 // empty first line goes. A control without help text says so.
-QString HulpUitgesproken(const QString& hulptekst);
+std::string HulpUitgesproken(std::string_view hulptekst);
 
 // The information panel, read in the order a sighted pupil reads it.
 struct InfoTeksten {
-    QString product;  // "Tallomat v.1.1"
-    QString maker;    // "Een product van :" and the name
-    QString naam;
-    QString adres;
-    QString beschrijving;
+    std::string product;  // "Tallomat v.1.1"
+    std::string maker;    // "Een product van :" and the name
+    std::string naam;
+    std::string adres;
+    std::string beschrijving;
 };
 // "Informatie. Tallomat v.1.1. Een product van Brenvoort, <adres>. <beschrijving> Enter of Escape sluit."
-QString InfoUitgesproken(const InfoTeksten& info);
+std::string InfoUitgesproken(const InfoTeksten& info);
 
 }  // namespace tallomat

@@ -18,8 +18,4 @@ if(TALLOMAT_WINDOW)
   set(QT_HOST_PATH_CMAKE_DIR /usr/lib/${multiarch}/cmake)
 endif()
 
-set(BUILD_GMOCK OFF)
-set(INSTALL_GTEST OFF)
-set(gtest_force_shared_crt ON)
-# Its targets are GTest::gtest and GTest::gtest_main, as from find_package.
-add_subdirectory(/usr/src/googletest ${PROJECT_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
+include(${CMAKE_CURRENT_LIST_DIR}/googletest.cmake)

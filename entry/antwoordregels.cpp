@@ -1,15 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "entry/antwoordregels.h"
 
-#include <Qt>
-
 namespace tallomat {
 
-bool IsOngeldigTeken(const QString& tekst) {
+// Every other character, in UTF-8, is more than one byte or not one of these.
+bool IsOngeldigTeken(std::string_view tekst) {
     if (tekst.size() != 1)
         return true;
-    const QChar c = tekst.front();
-    return !(c == u',' || c == u'.' || (c >= u'0' && c <= u'9'));
+    const char c = tekst.front();
+    return !(c == ',' || c == '.' || (c >= '0' && c <= '9'));
 }
 
 int KolomNaWijziging(int n, bool ongeldig, const Zichtbaarheid& zichtbaar) {
@@ -25,16 +24,17 @@ int EersteZichtbareKolom(const Zichtbaarheid& zichtbaar) {
     return 11;
 }
 
-Richting RichtingVanToets(int qtToets) {
-    switch (qtToets) {
-    case Qt::Key_Backspace:
-    case Qt::Key_Left:
+Richting RichtingVanToets(Toets toets) {
+    switch (toets) {
+    case Toets::Backspace:
+    case Toets::Links:
         return Richting::Links;
-    case Qt::Key_Right:
+    case Toets::Rechts:
         return Richting::Rechts;
-    default:
-        return Richting::Geen;
+    case Toets::Andere:
+        break;
     }
+    return Richting::Geen;
 }
 
 int KolomNaToets(int n, Richting richting, const Zichtbaarheid& zichtbaar) {
@@ -49,7 +49,7 @@ int KolomNaToets(int n, Richting richting, const Zichtbaarheid& zichtbaar) {
     return n;
 }
 
-bool IsAfwijkend(const QString& tekst, char verwacht) { return tekst != QString(QChar::fromLatin1(verwacht)); }
+bool IsAfwijkend(std::string_view tekst, char verwacht) { return tekst != std::string_view(&verwacht, 1); }
 
 HulpjesStand PlaatsHulpjes(const Oefening& o, int n) {
     HulpjesStand s;
@@ -58,7 +58,7 @@ HulpjesStand PlaatsHulpjes(const Oefening& o, int n) {
     if (h < 0)
         return s;
     s.hulpjeZichtbaar = true;
-    s.hulpjeTekst = QString::number(h);
+    s.hulpjeTekst = std::to_string(h);
     if (n < 2)
         return s;
     const bool linksBezet = o.AftrektalTekst.size() == AantalKolommen && o.AftrektalTekst[n - 2] != ' ';

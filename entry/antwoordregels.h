@@ -2,8 +2,10 @@
 #pragma once
 // Where the focus goes in the answer row and how a character is judged while
 // it is typed: rules of values only, so they are tested without a window.
+// Texts are UTF-8.
 
-#include <QString>
+#include <string>
+#include <string_view>
 
 #include "engine/oefening.h"
 
@@ -12,7 +14,7 @@ namespace tallomat {
 using Zichtbaarheid = PerKolom<bool>;  // which answer boxes are shown
 
 // False exactly for the twelve one-character texts , . 0 1 2 3 4 5 6 7 8 9.
-bool IsOngeldigTeken(const QString& tekst);
+bool IsOngeldigTeken(std::string_view tekst);
 
 // The box that gets the focus after box n changed: one to the left after a
 // valid character when that box is shown, else box n itself.
@@ -21,23 +23,26 @@ int KolomNaWijziging(int n, bool ongeldig, const Zichtbaarheid& zichtbaar);
 // The leftmost shown box among 1..10, or 11 when none of them is shown.
 int EersteZichtbareKolom(const Zichtbaarheid& zichtbaar);
 
+// The keys the answer row has a rule for; each view names its own keys so.
+enum class Toets { Backspace, Links, Rechts, Andere };
+
 enum class Richting { Geen, Links, Rechts };
 
 // Backspace and Left move left, Right moves right, every other key nothing.
-Richting RichtingVanToets(int qtToets);
+Richting RichtingVanToets(Toets toets);
 
 // The box that gets the focus when the key rule of box n moves it; moves to
 // the left wrap round to box 11, a move right from box 11 to the leftmost.
 int KolomNaToets(int n, Richting richting, const Zichtbaarheid& zichtbaar);
 
 // A character is shown in red (aids on) when it is not the expected one.
-bool IsAfwijkend(const QString& tekst, char verwacht);
+bool IsAfwijkend(std::string_view tekst, char verwacht);
 
 // Where the borrow helpers stand when box n is entered with the aids on.
 struct HulpjesStand {
     int hulpjeKolom = 0;  // the helper label moves over this column
     bool hulpjeZichtbaar = false;
-    QString hulpjeTekst;  // the working value, only meaningful while the helper is shown
+    std::string hulpjeTekst;  // the working value, only meaningful while the helper is shown
     bool pijlZichtbaar = false;
     int pijlKolom = 0;  // only meaningful while the arrow is shown
 };

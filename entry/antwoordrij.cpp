@@ -31,23 +31,37 @@ Zichtbaarheid ZichtbaarheidVan(const std::array<AntwoordVak*, AantalKolommen>& v
         z[k] = !vakken[static_cast<std::size_t>(k - 1)]->isHidden();
     return z;
 }
+
+// Qt's keys as the answer row's rules name them.
+Toets ToetsVan(int qtToets) {
+    switch (qtToets) {
+    case Qt::Key_Backspace:
+        return Toets::Backspace;
+    case Qt::Key_Left:
+        return Toets::Links;
+    case Qt::Key_Right:
+        return Toets::Rechts;
+    default:
+        return Toets::Andere;
+    }
+}
 }  // namespace
 
 void TForm1::ZetTekstKleur(int n, const QColor& nieuw) { Vak(n)->ZetTekstKleur(nieuw); }
 
 void TForm1::TotChange(int n) {
     AntwoordVak* vak = Vak(n);
-    const bool ongeldig = IsOngeldigTeken(vak->text());
+    const bool ongeldig = IsOngeldigTeken(vak->text().toStdString());
     if (vak->text() == QLatin1String("."))
         vak->setText(QStringLiteral(","));
     FocusNaarKolom(KolomNaWijziging(n, ongeldig, ZichtbaarheidVan(vakken_)));
     // Black, then red for a character that differs while the aids are on.
-    const bool rood = ui.Hulpjes->isChecked() && IsAfwijkend(vak->text(), Oefening.VerschilTekens[n]);
+    const bool rood = ui.Hulpjes->isChecked() && IsAfwijkend(vak->text().toStdString(), Oefening.VerschilTekens[n]);
     ZetTekstKleur(n, rood ? kleur::Rood : kleur::Zwart);
 }
 
 void TForm1::TotKeyDown(int n, int toets) {
-    const Richting richting = RichtingVanToets(toets);
+    const Richting richting = RichtingVanToets(ToetsVan(toets));
     if (richting != Richting::Geen)
         FocusNaarKolom(KolomNaToets(n, richting, ZichtbaarheidVan(vakken_)));
 }
@@ -91,7 +105,7 @@ void TForm1::TotEnter(int n) {
     if (!stand.hulpjeZichtbaar) {
         ui.Hulpje->hide();
     } else {
-        ui.Hulpje->setText(stand.hulpjeTekst);
+        ui.Hulpje->setText(QString::fromStdString(stand.hulpjeTekst));
         ui.Hulpje->show();
     }
     if (stand.pijlZichtbaar) {
@@ -102,7 +116,7 @@ void TForm1::TotEnter(int n) {
 
 void TForm1::ZetKolomUitleg() {
     for (int n = 1; n <= AantalKolommen; ++n)
-        Vak(n)->ZetUitleg(KolomUitleg(Oefening, n, ui.Hulpjes->isChecked()));
+        Vak(n)->ZetUitleg(QString::fromStdString(KolomUitleg(Oefening, n, ui.Hulpjes->isChecked())));
 }
 
 void TForm1::HulpjesClick() {
@@ -111,7 +125,8 @@ void TForm1::HulpjesClick() {
     if (ui.Hulpjes->isChecked()) {
         ui.Hulpje->show();
         for (int n = AantalKolommen; n >= 1; --n)
-            ZetTekstKleur(n, IsAfwijkend(Vak(n)->text(), Oefening.VerschilTekens[n]) ? kleur::Rood : kleur::Zwart);
+            ZetTekstKleur(
+                n, IsAfwijkend(Vak(n)->text().toStdString(), Oefening.VerschilTekens[n]) ? kleur::Rood : kleur::Zwart);
     } else {
         ui.Hulpje->hide();
         ui.HulpjePijL->hide();

@@ -27,7 +27,9 @@ packages=(
   orca speech-dispatcher-espeak-ng libao4 at-spi2-core python3-gi gir1.2-atspi-2.0
   clang
   g++-mingw-w64-x86-64-posix googletest dpkg-dev wine wine64 nsis zip
-  # The page: its core built with emscripten, its tests in Debian's browsers.
+  # The page: its core built with emscripten (the core's tests run under the
+  # Node it depends on, with GoogleTest from the googletest source above), its
+  # tests in Debian's browsers.
   # Those browsers and many office packages bring the older Liberation 1.07
   # beside Liberation 2, both as "Liberation Sans": the tests run on such a
   # host, so that the window is seen to look the same there.

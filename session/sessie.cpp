@@ -2,15 +2,22 @@
 // The timed session: START, the countdown, the results when the time is up,
 // and RESET.
 #include <QKeySequence>
-#include <QLocale>
 #include <QShortcut>
 
 #include "app/beschrijving.h"
 #include "app/schermlezer.h"
 #include "app/tform1.h"
 #include "engine/uitslag.h"
+#include "session/kloknotatie.h"
 #include "session/klokregels.h"
 #include "session/sessieteksten.h"
+
+namespace {
+// The window's clock reads QDateTime; the session's rules count on the wall clock's milliseconds.
+tallomat::Tijdstip AlsTijdstip(const QDateTime& t) {
+    return tallomat::Tijdstip(std::chrono::milliseconds(t.toMSecsSinceEpoch()));
+}
+}  // namespace
 
 void TForm1::VerbindSessie() {
     connect(ui.Startknop, &QPushButton::clicked, this, &TForm1::StartknopClick);
@@ -31,7 +38,8 @@ void TForm1::StartknopClick() {
     const std::optional<int> minuten = LeesGeheelOfMeld(ui.TimerMinuten->text());
     if (!minuten)
         return;
-    EindTijd = tallomat::EindVanSessie(StartTijd, *minuten);
+    EindTijd = QDateTime::fromMSecsSinceEpoch(
+        tallomat::EindVanSessie(AlsTijdstip(StartTijd), *minuten).time_since_epoch().count());
     gemeldeRest_ = StartTijd.msecsTo(EindTijd);
     aankondiging_->Zeg(tallomat::SessieBegint(*minuten), Aankondiging::Vooraan);
     ui.Startknop->hide();
@@ -55,9 +63,10 @@ void TForm1::KlokTik() {
         return;
     }
     const QDateTime nu = klok_->Nu();
-    if (!tallomat::IsTijdOp(nu, EindTijd)) {
+    if (!tallomat::IsTijdOp(AlsTijdstip(nu), AlsTijdstip(EindTijd))) {
         ResterendeTijd = nu.msecsTo(EindTijd);
-        ui.KlokVenster->setText(tallomat::KlokTekst(ResterendeTijd, QLocale::system()));
+        ui.KlokVenster->setText(
+            QString::fromStdString(tallomat::KlokTekst(ResterendeTijd, TijdnotatieVan(QLocale::system()))));
         if (const auto melding = tallomat::TijdsMelding(gemeldeRest_, ResterendeTijd))
             aankondiging_->Zeg(*melding);
         gemeldeRest_ = ResterendeTijd;
@@ -92,7 +101,8 @@ void TForm1::TijdOp() {
     // The results are said; RESET, the one way on, takes the focus, which
     // would otherwise be nowhere with the answer row locked.
     ui.OKKnop1->setFocus(Qt::OtherFocusReason);
-    aankondiging_->Zeg(tallomat::TijdOm(AntwoordGoed, ui.Label48->text(), ui.Label49->text(), ui.Label51->text()));
+    aankondiging_->Zeg(tallomat::TijdOm(AntwoordGoed, ui.Label48->text().toStdString(),
+                                        ui.Label49->text().toStdString(), ui.Label51->text().toStdString()));
 }
 
 void TForm1::OKKnop1Click() {

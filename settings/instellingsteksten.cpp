@@ -8,24 +8,22 @@ namespace tallomat {
 
 namespace {
 
-QString Opschrift(Instelling veld) {
+std::string_view Opschrift(Instelling veld) {
     switch (veld) {
     case Instelling::Aftrektal:
-        return QStringLiteral("Max. Aftrektal");
+        return "Max. Aftrektal";
     case Instelling::Aftrekker:
-        return QStringLiteral("Max. Aftrekker");
+        return "Max. Aftrekker";
     case Instelling::Decimalen:
-        return QStringLiteral("Cijfers na de komma");
+        return "Cijfers na de komma";
     case Instelling::Minuten:
         break;
     }
-    return QStringLiteral("Timer (minuten)");
+    return "Timer (minuten)";
 }
 
-QString Q(std::string_view tekst) { return QString::fromUtf8(tekst.data(), static_cast<qsizetype>(tekst.size())); }
-
 // Why an accepted whole number was not taken; empty when it lies in range.
-QString BuitenBereik(Instelling veld, int32_t getal, std::string_view aftrektal) {
+std::string BuitenBereik(Instelling veld, int32_t getal, std::string_view aftrektal) {
     int32_t laagste = 1;
     int32_t hoogste = GrootsteMaxAftrektal;
     switch (veld) {
@@ -43,33 +41,33 @@ QString BuitenBereik(Instelling veld, int32_t getal, std::string_view aftrektal)
     }
     if (getal >= laagste && getal <= hoogste)
         return {};
-    return QStringLiteral("ligt niet tussen %1 en %2").arg(laagste).arg(hoogste);
+    return "ligt niet tussen " + std::to_string(laagste) + " en " + std::to_string(hoogste);
 }
 
 }  // namespace
 
-QString Weigering(Instelling veld, std::string_view getypt, std::string_view bewaard, std::string_view nu,
-                  std::string_view aftrektal) {
+std::string Weigering(Instelling veld, std::string_view getypt, std::string_view bewaard, std::string_view nu,
+                      std::string_view aftrektal) {
     const std::string t = Bijgesneden(getypt);
     if (t.empty() || t == nu)
         return {};
-    QString reden;
+    std::string reden;
     if (!IsAanvaard(t))
-        reden = QStringLiteral("is geen geheel getal");
+        reden = "is geen geheel getal";
     else if (const auto getal = LeesGeheelGetal(t))
         reden = BuitenBereik(veld, *getal, aftrektal);
-    if (reden.isEmpty())
+    if (reden.empty())
         return {};
-    const QString blijft = nu == bewaard ? QStringLiteral("het blijft") : QStringLiteral("het wordt");
-    return QStringLiteral("%1: %2 %3; %4 %5.")
-        .arg(Opschrift(veld), Q(t), reden, blijft, nu.empty() ? QStringLiteral("leeg") : Q(nu));
+    std::string tekst(Opschrift(veld));
+    tekst += ": " + t + " " + reden + (nu == bewaard ? "; het blijft " : "; het wordt ");
+    tekst += nu.empty() ? std::string_view("leeg") : nu;
+    return tekst + '.';
 }
 
-QString SchakelaarStand(const QString& opschrift, bool aan) {
-    QString naam = opschrift;
-    while (naam.endsWith(u':') || naam.endsWith(u' '))
-        naam.chop(1);
-    return naam + (aan ? QStringLiteral(" aan.") : QStringLiteral(" uit."));
+std::string SchakelaarStand(std::string_view opschrift, bool aan) {
+    while (opschrift.ends_with(':') || opschrift.ends_with(' '))
+        opschrift.remove_suffix(1);
+    return std::string(opschrift) + (aan ? " aan." : " uit.");
 }
 
 }  // namespace tallomat

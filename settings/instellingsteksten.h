@@ -3,7 +3,7 @@
 // What a screen reader says when a settings field does not take what was
 // typed, and when a switch of the settings changes: rules of texts only.
 
-#include <QString>
+#include <string>
 #include <string_view>
 
 namespace tallomat {
@@ -16,10 +16,10 @@ enum class Instelling { Aftrektal, Aftrekker, Decimalen, Minuten };
 // "Max. Aftrekker: xy is geen geheel getal; het blijft 10." `getypt` is the
 // field's text before its rule ran, `bewaard` its saved text, `nu` its text
 // afterwards, `aftrektal` the minuend limit's text (the subtrahend's range).
-QString Weigering(Instelling veld, std::string_view getypt, std::string_view bewaard, std::string_view nu,
-                  std::string_view aftrektal);
+std::string Weigering(Instelling veld, std::string_view getypt, std::string_view bewaard, std::string_view nu,
+                      std::string_view aftrektal);
 
 // A check box's new state, by its caption: "Eenvoudig :" ticked -> "Eenvoudig aan."
-QString SchakelaarStand(const QString& opschrift, bool aan);
+std::string SchakelaarStand(std::string_view opschrift, bool aan);
 
 }  // namespace tallomat

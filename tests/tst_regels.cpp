@@ -29,9 +29,9 @@ Oefening Trek(int maxAftrektal, int maxAftrekker, int decimalen, std::initialize
 
 TEST(IsOngeldigTeken, AlleenCijfersPuntEnKommaGelden) {
     for (const char* goed : {",", ".", "0", "1", "5", "9"})
-        EXPECT_FALSE(IsOngeldigTeken(QString::fromLatin1(goed))) << goed;
+        EXPECT_FALSE(IsOngeldigTeken(goed)) << goed;
     for (const char* fout : {"", " ", "a", "-", "+", "E", "00", "٣", "é"})
-        EXPECT_TRUE(IsOngeldigTeken(QString::fromUtf8(fout))) << fout;
+        EXPECT_TRUE(IsOngeldigTeken(fout)) << fout;
 }
 
 TEST(FocusNaWijziging, GeldigGaatLinksAlsDatVakZichtbaarIs) {
@@ -47,18 +47,17 @@ TEST(FocusNaWijziging, GeldigGaatLinksAlsDatVakZichtbaarIs) {
 TEST(FocusNaToets, LinksEnRechtsLopenRond) {
     struct Geval {
         int eerste, van;
-        int toets;
+        Toets toets;
         int naar;
     } gevallen[] = {
-        {9, 11, Qt::Key_Left, 10},     {9, 10, Qt::Key_Backspace, 9}, {9, 9, Qt::Key_Left, 11},
-        {9, 9, Qt::Key_Backspace, 11}, {9, 11, Qt::Key_Right, 9},     {9, 10, Qt::Key_Right, 11},
-        {11, 11, Qt::Key_Left, 11},    {11, 11, Qt::Key_Right, 11},   {1, 1, Qt::Key_Left, 11},
-        {1, 1, Qt::Key_Right, 2},      {1, 11, Qt::Key_Right, 1},     {9, 10, Qt::Key_Delete, 10},
-        {9, 10, Qt::Key_Up, 10},
+        {9, 11, Toets::Links, 10},    {9, 10, Toets::Backspace, 9}, {9, 9, Toets::Links, 11},
+        {9, 9, Toets::Backspace, 11}, {9, 11, Toets::Rechts, 9},    {9, 10, Toets::Rechts, 11},
+        {11, 11, Toets::Links, 11},   {11, 11, Toets::Rechts, 11},  {1, 1, Toets::Links, 11},
+        {1, 1, Toets::Rechts, 2},     {1, 11, Toets::Rechts, 1},    {9, 10, Toets::Andere, 10},
     };
     for (const auto& g : gevallen)
         EXPECT_EQ(KolomNaToets(g.van, RichtingVanToets(g.toets), Vanaf(g.eerste)), g.naar)
-            << "from " << g.van << " key " << g.toets << " first shown " << g.eerste;
+            << "from " << g.van << " key " << static_cast<int>(g.toets) << " first shown " << g.eerste;
     EXPECT_EQ(EersteZichtbareKolom(Vanaf(11)), 11);
     EXPECT_EQ(EersteZichtbareKolom(Vanaf(4)), 4);
 }
@@ -85,7 +84,7 @@ void VerwachtHulpjes(const Oefening& o, std::initializer_list<HulpjesGeval> geva
         EXPECT_EQ(s.hulpjeKolom, g.kolom);
         EXPECT_EQ(s.hulpjeZichtbaar, g.hulpje) << "column " << g.kolom;
         if (g.hulpje) {
-            EXPECT_EQ(s.hulpjeTekst.toStdString(), g.tekst) << "column " << g.kolom;
+            EXPECT_EQ(s.hulpjeTekst, g.tekst) << "column " << g.kolom;
         }
         EXPECT_EQ(s.pijlZichtbaar, g.pijl != 0) << "column " << g.kolom;
         if (g.pijl != 0) {

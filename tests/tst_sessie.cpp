@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The timed session driven with real clicks and keys and a clock of the
 // test's own: START, the countdown, the results, RESET and Esc.
+#include "session/kloknotatie.h"
 #include "session/klokregels.h"
 #include "tests/sessievenster.h"
 
 namespace {
 
-QString Rest(qint64 ms) { return tallomat::KlokTekst(ms, QLocale::system()); }
+QString Rest(qint64 ms) { return QString::fromStdString(tallomat::KlokTekst(ms, TijdnotatieVan(QLocale::system()))); }
 
 }  // namespace
 

@@ -27,7 +27,7 @@ class WeigeringTest : public testing::TestWithParam<Geval> {};
 
 TEST_P(WeigeringTest, ZegtWaaromEnWatHetVeldNuHoudt) {
     const Geval& g = GetParam();
-    EXPECT_EQ(Weigering(g.veld, g.getypt, g.bewaard, g.nu, g.aftrektal).toStdString(), g.gezegd);
+    EXPECT_EQ(Weigering(g.veld, g.getypt, g.bewaard, g.nu, g.aftrektal), g.gezegd);
 }
 
 INSTANTIATE_TEST_SUITE_P(Velden, WeigeringTest,
@@ -56,27 +56,27 @@ INSTANTIATE_TEST_SUITE_P(Velden, WeigeringTest,
                                          Geval{Instelling::Aftrekker, "20", "10", "20", "20", ""}));
 
 TEST(Schakelaar, NieuweStandBijZijnOpschrift) {
-    EXPECT_EQ(SchakelaarStand("Eenvoudig :", true).toStdString(), "Eenvoudig aan.");
-    EXPECT_EQ(SchakelaarStand("Hulpjes :", false).toStdString(), "Hulpjes uit.");
+    EXPECT_EQ(SchakelaarStand("Eenvoudig :", true), "Eenvoudig aan.");
+    EXPECT_EQ(SchakelaarStand("Hulpjes :", false), "Hulpjes uit.");
 }
 
 TEST(Sessie, BeginMetZijnLengte) {
-    EXPECT_EQ(SessieBegint(1).toStdString(), "Oefening op tijd: 1 minuut.");
-    EXPECT_EQ(SessieBegint(15).toStdString(), "Oefening op tijd: 15 minuten.");
+    EXPECT_EQ(SessieBegint(1), "Oefening op tijd: 1 minuut.");
+    EXPECT_EQ(SessieBegint(15), "Oefening op tijd: 15 minuten.");
 }
 
 TEST(Sessie, TijdOverInHeleSecondenZoalsDeKlok) {
-    EXPECT_EQ(NogTeGaan(42'999).toStdString(), "Nog 42 seconden.");
-    EXPECT_EQ(NogTeGaan(1'000).toStdString(), "Nog 1 seconde.");
-    EXPECT_EQ(NogTeGaan(180'000).toStdString(), "Nog 3 minuten.");
-    EXPECT_EQ(NogTeGaan(65'400).toStdString(), "Nog 1 minuut en 5 seconden.");
-    EXPECT_EQ(NogTeGaan(-20).toStdString(), "Nog 0 seconden.");
-    EXPECT_EQ(GeenSessie().toStdString(), "Er loopt geen oefening op tijd.");
+    EXPECT_EQ(NogTeGaan(42'999), "Nog 42 seconden.");
+    EXPECT_EQ(NogTeGaan(1'000), "Nog 1 seconde.");
+    EXPECT_EQ(NogTeGaan(180'000), "Nog 3 minuten.");
+    EXPECT_EQ(NogTeGaan(65'400), "Nog 1 minuut en 5 seconden.");
+    EXPECT_EQ(NogTeGaan(-20), "Nog 0 seconden.");
+    EXPECT_EQ(GeenSessie(), "Er loopt geen oefening op tijd.");
 }
 
 // A tick says each whole minute it reaches and the last ten seconds once.
 TEST(Sessie, MeldingenBijDeTikken) {
-    const auto melding = [](qint64 vorige, qint64 nu) { return TijdsMelding(vorige, nu).value_or("-").toStdString(); };
+    const auto melding = [](std::int64_t vorige, std::int64_t nu) { return TijdsMelding(vorige, nu).value_or("-"); };
     EXPECT_EQ(melding(300'000, 299'000), "-");  // the length was said at START
     EXPECT_EQ(melding(241'000, 240'000), "Nog 4 minuten.");
     EXPECT_EQ(melding(240'300, 239'300), "Nog 4 minuten.");
@@ -90,24 +90,20 @@ TEST(Sessie, MeldingenBijDeTikken) {
 }
 
 TEST(Sessie, EindeMetDeUitslagVanHetPaneel) {
-    EXPECT_EQ(TijdOm(false, "2", "3", "66,6").toStdString(),
-              "Tijd om. Laatste oefening: Fout. Puntentotaal: 2 op 3, 66,6 procent.");
-    EXPECT_EQ(TijdOm(true, "0", "0", "0").toStdString(),
-              "Tijd om. Laatste oefening: Goed. Puntentotaal: 0 op 0, 0 procent.");
+    EXPECT_EQ(TijdOm(false, "2", "3", "66,6"), "Tijd om. Laatste oefening: Fout. Puntentotaal: 2 op 3, 66,6 procent.");
+    EXPECT_EQ(TijdOm(true, "0", "0", "0"), "Tijd om. Laatste oefening: Goed. Puntentotaal: 0 op 0, 0 procent.");
 }
 
 TEST(Hulp, EenRegelOmUitTeSpreken) {
-    EXPECT_EQ(HulpUitgesproken("\rHet programma beëindigen.").toStdString(), "Het programma beëindigen.");
-    EXPECT_EQ(HulpUitgesproken("Indien aangevinkt, worden de hulpjes zichtbaar.\rFoute invoer zal rood kleuren")
-                  .toStdString(),
+    EXPECT_EQ(HulpUitgesproken("\rHet programma beëindigen."), "Het programma beëindigen.");
+    EXPECT_EQ(HulpUitgesproken("Indien aangevinkt, worden de hulpjes zichtbaar.\rFoute invoer zal rood kleuren"),
               "Indien aangevinkt, worden de hulpjes zichtbaar. Foute invoer zal rood kleuren");
-    EXPECT_EQ(HulpUitgesproken("").toStdString(), "Hier is geen uitleg bij.");
+    EXPECT_EQ(HulpUitgesproken(""), "Hier is geen uitleg bij.");
 }
 
 TEST(Info, InDeVolgordeVanLezen) {
     EXPECT_EQ(InfoUitgesproken({"Tallomat v.1.1", "Een product van :", "Brenvoort", "www.brenvoort.be",
-                                "Flexibel programma voor het oefenen. "})
-                  .toStdString(),
+                                "Flexibel programma voor het oefenen. "}),
               "Informatie. Tallomat v.1.1. Een product van Brenvoort, www.brenvoort.be. "
               "Flexibel programma voor het oefenen. Enter of Escape sluit.");
 }

@@ -74,8 +74,9 @@ TEST(LeesTienduizendsten, NotNumbers) {
         "\t5",
         "5\t",
         "5\n",
-        "\xC2\xA0"
-        "5",
+        // A no-break space before 5, split so that the 5 is no hex digit of the escape.
+        ("\xC2\xA0"
+         "5"),
         "\xEF\xBC\x95" /* fullwidth 5 */,
         "0x10",
         "1_000",
