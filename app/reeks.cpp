@@ -37,7 +37,7 @@ void TForm1::NieuweOefening() {
     ui.AftrektalDisplay->setText(QString::fromLatin1(tallomat::ZonderOpvulling(Oefening.AftrektalTekst)));
     ui.AftrekkerDisplay->setText(QString::fromLatin1(tallomat::ZonderOpvulling(Oefening.AftrekkerTekst)));
     for (int k = 1; k <= 10; ++k)
-        Vak(k)->setVisible(Oefening.AftrektalCijfers[k] != tallomat::CelLeeg || Oefening.VerschilTekens[k] == ',');
+        Vak(k)->setVisible(tallomat::IsVakZichtbaar(Oefening, k));
     ZetKolomUitleg();
     WisVerschil();
     ToonPunten();

@@ -5,6 +5,11 @@
 
 namespace tallomat {
 
+bool IsVakZichtbaar(const Oefening& oefening, int kolom) {
+    return kolom == AantalKolommen || oefening.AftrektalCijfers[kolom] != CelLeeg ||
+           oefening.VerschilTekens[kolom] == ',';
+}
+
 int32_t CelCode(char teken) {
     if (teken >= '0' && teken <= '9')
         return teken - '0';

@@ -41,6 +41,11 @@ struct Oefening {
     PerKolom<uint8_t> Leningen{};
 };
 
+// Whether answer box `kolom` is shown for this exercise: under every column
+// where the minuend has a digit or its comma, where the difference has its
+// comma, and always the rightmost.
+bool IsVakZichtbaar(const Oefening& oefening, int kolom);
+
 // Cell code of one character of a padded text: digit value, CelLeeg, CelKomma.
 int32_t CelCode(char teken);
 

@@ -7,21 +7,16 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bron=web
 uit=${1:-build/web-pagina}
-tussen=build/web-kern
+tussen=build/web-tussen
 
 rm -rf "$uit"
 mkdir -p "$uit/js" "$tussen"
 
-# The core: the engine and the page's binding to it. Debian's emscripten
-# finds its JavaScript tools only through NODE_PATH, and uses its own prebuilt
-# system libraries (the frozen cache). No glue script: the page instantiates
-# the module itself, with the two system calls it makes. -Os with asserts off
-# gives 22 KB against 33 KB for -O2 with them.
-kern_bronnen=(engine/oefening.cpp engine/getallen.cpp engine/trekking.cpp engine/controle.cpp
-  "$bron"/kern/kern.cpp "$bron"/kern/regelgat.cpp)
-NODE_PATH=/usr/share/nodejs emcc -std=c++20 -Os -DNDEBUG -fno-exceptions -Wall -Wextra -Werror -I. \
-  "${kern_bronnen[@]}" -sSTANDALONE_WASM --no-entry -o "$tussen/kern.wasm"
-cp "$tussen/kern.wasm" "$uit/kern.wasm"
+# The core: the engine and the window's rules behind the page's binding, from
+# the web preset (web/CMakeLists.txt).
+cmake --preset web >/dev/null
+cmake --build --preset web --target tallomat_kern >/dev/null
+cp build/web/web/kern.wasm "$uit/kern.wasm"
 grens=$((100 * 1024))
 grootte=$(stat -c %s "$uit/kern.wasm")
 if [ "$grootte" -gt "$grens" ]; then

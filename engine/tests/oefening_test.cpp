@@ -61,5 +61,28 @@ TEST(Opvulling, PadsToElevenAndStripsAgain) {
     EXPECT_EQ(ZonderOpvulling(std::string(11, ' ')), "");
 }
 
+// The boxes stand under the minuend's characters and the difference's comma;
+// the rightmost one always.
+TEST(IsVakZichtbaar, UnderTheMinuendAndTheDifferencesComma) {
+    struct Geval {
+        const char* aftrektal;
+        const char* verschil;
+        const char* zichtbaar;  // one character per column 1..11
+    };
+    for (const Geval& g : {Geval{"88", "80", ".........xx"}, Geval{"12,5", "3,5", ".......xxxx"},
+                           Geval{"5", "0,5", ".........xx"}, Geval{"", "", "..........x"}}) {
+        Oefening o;
+        const std::string a = Opgevuld(g.aftrektal), v = Opgevuld(g.verschil);
+        for (int k = 1; k <= AantalKolommen; ++k) {
+            o.AftrektalCijfers[k] = CelCode(a[static_cast<std::size_t>(k - 1)]);
+            o.VerschilTekens[k] = v[static_cast<std::size_t>(k - 1)];
+        }
+        std::string zichtbaar;
+        for (int k = 1; k <= AantalKolommen; ++k)
+            zichtbaar += IsVakZichtbaar(o, k) ? 'x' : '.';
+        EXPECT_EQ(zichtbaar, g.zichtbaar) << g.aftrektal << " with " << g.verschil;
+    }
+}
+
 }  // namespace
 }  // namespace tallomat

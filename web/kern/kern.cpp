@@ -10,7 +10,7 @@
 #include "engine/controle.h"
 #include "engine/oefening.h"
 #include "engine/trekking.h"
-#include "web/kern/regelgat.h"
+#include "entry/antwoordregels.h"
 
 #define KERN_EXPORT extern "C" __attribute__((used, visibility("default")))
 
@@ -61,7 +61,7 @@ KERN_EXPORT const char* tallomat_aftrekker() {
 KERN_EXPORT int tallomat_vak_zichtbaar(int kolom) {
     if (kolom < 1 || kolom > tallomat::AantalKolommen)
         return 0;
-    return ZichtbaarVak(oefening, kolom) ? 1 : 0;
+    return tallomat::IsVakZichtbaar(oefening, kolom) ? 1 : 0;
 }
 
 // The text of box n stands in invoer 3.
@@ -94,10 +94,12 @@ KERN_EXPORT int tallomat_punten() { return punten; }
 KERN_EXPORT int tallomat_max_punten() { return maxPunten; }
 KERN_EXPORT int tallomat_reeksteller() { return reeksteller; }
 
-// The focus after box n changed; -1 while the answer-row rule is missing.
+// The box that gets the focus after box n changed to the text in invoer 3.
 KERN_EXPORT int tallomat_kolom_na_wijziging(int kolom) {
+    if (kolom < 1 || kolom > tallomat::AantalKolommen)
+        return kolom;
     tallomat::Zichtbaarheid zichtbaar;
     for (int k = 1; k <= tallomat::AantalKolommen; ++k)
         zichtbaar[k] = rij[k].zichtbaar;
-    return KolomNaWijziging(kolom, Lees(3), zichtbaar);
+    return tallomat::KolomNaWijziging(kolom, tallomat::IsOngeldigTeken(Lees(3)), zichtbaar);
 }

@@ -166,9 +166,7 @@ for (const naam of gekozen) {
             }
         });
 
-        it('schuift de focus naar links bij typen van rechts naar links', {
-            todo: 'wacht op de antwoordregels zonder Qt (regelgat.cpp)',
-        }, async () => {
+        it('schuift de focus naar links bij typen van rechts naar links', async () => {
             let t = await Begin();
             for (let i = 0; i < 20 && t.aftrektal.length < 2; ++i)
                 t = await Begin();
