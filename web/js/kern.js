@@ -42,6 +42,11 @@ export async function LaadKern(adres = new URL('../kern.wasm', import.meta.url))
     };
 
     return {
+        // For the page's other modules, which call their own part of the
+        // core: its exports, a text it returned, a text written for it.
+        ruw: k,
+        Tekst: tekstOp,
+        ZetInvoer: zetInvoer,
         NieuweOefening(maxAftrektal, maxAftrekker, cijfersNaDeKomma, eenvoudig) {
             zetInvoer(0, maxAftrektal);
             zetInvoer(1, maxAftrekker);

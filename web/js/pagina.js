@@ -1,9 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The drill on the page: draws what the core decides and keeps the focus.
 
-import { LaadKern } from './kern.js';
-import { PasSchaalAan } from './schaal.js';
-
 const WIT = 'rgb(255, 255, 255)';
 const GROEN = 'rgb(0, 128, 0)';
 const ROOD = 'rgb(255, 0, 0)';
@@ -12,13 +9,9 @@ const KOLOMMEN = 11;
 const $ = (id) => document.getElementById(id);
 const vak = (n) => $(`Tot${n}`);
 
-function ToonKernfout(fout) {
-    $('scherm').hidden = true;
-    $('KernfoutReden').textContent = `(${fout?.message ?? fout})`;
-    $('Kernfout').hidden = false;
-}
-
-function Drill(kern) {
+// The drill on `kern`; what it returns is what the page's other parts (the
+// session, the help, the information panel) ask of it.
+export function Drill(kern) {
     let actieveKolom = KOLOMMEN;
     let enterNeer = false;
 
@@ -165,7 +158,5 @@ function Drill(kern) {
 
     NieuweReeks();
     NieuweOefening();
+    return { NieuweOefening, NieuweReeks, ControleerNeer, ControleerOp, FocusKolom, ActieveKolom: () => actieveKolom };
 }
-
-PasSchaalAan($('Form1'));
-LaadKern().then(Drill, ToonKernfout).catch(ToonKernfout);

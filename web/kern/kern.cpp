@@ -11,8 +11,7 @@
 #include "engine/oefening.h"
 #include "engine/trekking.h"
 #include "entry/antwoordregels.h"
-
-#define KERN_EXPORT extern "C" __attribute__((used, visibility("default")))
+#include "web/kern/staat.h"
 
 namespace {
 
@@ -24,21 +23,37 @@ int32_t punten = 0;
 int32_t maxPunten = 1;
 int32_t reeksteller = 1;
 
-// The page writes short texts here before a call that reads them: the
-// settings texts and the text of one answer box.
-char invoer[4][16];
+// The page writes short texts here before a call that reads them.
+char invoer[kern::AantalInvoervelden][kern::InvoerGrootte];
 std::string uitvoer;
-
-std::string Lees(int veld) {
-    if (veld < 0 || veld >= 4)
-        return {};
-    return std::string(invoer[veld], strnlen(invoer[veld], sizeof invoer[veld] - 1));
-}
 
 }  // namespace
 
-KERN_EXPORT char* tallomat_invoer(int veld) { return (veld >= 0 && veld < 4) ? invoer[veld] : nullptr; }
-KERN_EXPORT int tallomat_invoer_grootte() { return sizeof invoer[0]; }
+namespace kern {
+
+const tallomat::Oefening& Oefening() { return oefening; }
+const tallomat::AntwoordRij& Rij() { return rij; }
+bool AntwoordGoed() { return antwoordGoed; }
+
+std::string Lees(int veld) {
+    if (veld < 0 || veld >= AantalInvoervelden)
+        return {};
+    return std::string(invoer[veld], strnlen(invoer[veld], InvoerGrootte - 1));
+}
+
+const char* Uitvoer(std::string tekst) {
+    uitvoer = std::move(tekst);
+    return uitvoer.c_str();
+}
+
+}  // namespace kern
+
+using kern::Lees;
+
+KERN_EXPORT char* tallomat_invoer(int veld) {
+    return (veld >= 0 && veld < kern::AantalInvoervelden) ? invoer[veld] : nullptr;
+}
+KERN_EXPORT int tallomat_invoer_grootte() { return kern::InvoerGrootte; }
 
 // The settings texts stand in invoer 0..2 (maximum minuend, maximum
 // subtrahend, decimals); the simple mode is the argument.
@@ -49,13 +64,11 @@ KERN_EXPORT void tallomat_nieuwe_oefening(int eenvoudig) {
 }
 
 KERN_EXPORT const char* tallomat_aftrektal() {
-    uitvoer = tallomat::ZonderOpvulling(oefening.AftrektalTekst);
-    return uitvoer.c_str();
+    return kern::Uitvoer(std::string(tallomat::ZonderOpvulling(oefening.AftrektalTekst)));
 }
 
 KERN_EXPORT const char* tallomat_aftrekker() {
-    uitvoer = tallomat::ZonderOpvulling(oefening.AftrekkerTekst);
-    return uitvoer.c_str();
+    return kern::Uitvoer(std::string(tallomat::ZonderOpvulling(oefening.AftrekkerTekst)));
 }
 
 KERN_EXPORT int tallomat_vak_zichtbaar(int kolom) {
