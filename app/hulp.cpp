@@ -185,6 +185,7 @@ void TForm1::Image1Click() {
 }
 
 void TForm1::OKKnopClick() {
+    LaatEntertoetsLos();
     ui.Info->hide();
     HerstelFocusNaInfo();
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Series and points, a new exercise on screen, the check and the next exercise.
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <utility>
 
@@ -81,6 +82,12 @@ void TForm1::VerbindKontroleer() {
     kortOordeel_.setSingleShot(true);
     kortOordeel_.setInterval(300);
     connect(&kortOordeel_, &QTimer::timeout, this, [this] { ZetAchtergrond(kleur::Wit); });
+    // A held Enter comes up where the focus is then: with the row left (F6,
+    // a click elsewhere, another window), its release never reaches a box.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* oud, QWidget* nieuw) {
+        if (IsInRij(oud) && !IsInRij(nieuw))
+            LaatEntertoetsLos();
+    });
 }
 
 void TForm1::KontroleerMouseDown() {
@@ -131,6 +138,13 @@ void TForm1::TotEntertoetsNeer() {
 void TForm1::TotEntertoetsOp() {
     if (std::exchange(entertoetsNeer_, false))
         KontroleerMouseUp();
+}
+
+// The held Enter ends without its release: the verdict it showed goes, and
+// the next press is a check of its own.
+void TForm1::LaatEntertoetsLos() {
+    if (std::exchange(entertoetsNeer_, false))
+        ZetAchtergrond(kleur::Wit);
 }
 
 void TForm1::TotCtrlEntertoets() {

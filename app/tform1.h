@@ -77,12 +77,14 @@ private:
     void ZegOordeel();
     void TotEntertoetsNeer();
     void TotEntertoetsOp();
+    void LaatEntertoetsLos();
     void TotCtrlEntertoets();
     void VolgendeOefeningClick();
 
     // entry/antwoordrij.cpp: the answer row, written once for the eleven
     // boxes, and the borrow helpers.
     AntwoordVak* Vak(int n) const { return vakken_[n - 1]; }
+    bool IsInRij(const QWidget* w) const;
     void VerbindAntwoordRij();
     void ZetTekstKleur(int n, const QColor& nieuw);
     void TotChange(int n);

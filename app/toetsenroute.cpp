@@ -117,9 +117,7 @@ QList<QWidget*> TForm1::Leesvolgorde() const {
 void TForm1::NaarVolgendeInLeesvolgorde(bool vooruit) {
     QList<QWidget*> route = Leesvolgorde();
     QWidget* focus = focusWidget();
-    const auto inRij = [this](const QWidget* w) {
-        return std::find(vakken_.cbegin(), vakken_.cend(), w) != vakken_.cend();
-    };
+    const auto inRij = [this](const QWidget* w) { return IsInRij(w); };
     // A control the information panel now covers still has its place in the
     // order: the step goes from there.
     const bool inRoute = std::any_of(route.cbegin(), route.cend(), [&](const QWidget* w) {

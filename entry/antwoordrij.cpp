@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The answer row: the change, key and entry rules of the eleven boxes, the
 // focus operations, clearing, and the borrow helpers that follow the focus.
+#include <algorithm>
+
 #include "app/kleuren.h"
 #include "app/schermlezer.h"
 #include "app/tform1.h"
@@ -32,6 +34,10 @@ Zichtbaarheid ZichtbaarheidVan(const std::array<AntwoordVak*, AantalKolommen>& v
     return z;
 }
 }  // namespace
+
+bool TForm1::IsInRij(const QWidget* w) const {
+    return w != nullptr && std::find(vakken_.cbegin(), vakken_.cend(), w) != vakken_.cend();
+}
 
 void TForm1::ZetTekstKleur(int n, const QColor& nieuw) { Vak(n)->ZetTekstKleur(nieuw); }
 

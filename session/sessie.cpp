@@ -67,6 +67,8 @@ void TForm1::KlokTik() {
 }
 
 void TForm1::TijdOp() {
+    // Enter may be held still: the last check below is the one that shows.
+    LaatEntertoetsLos();
     KlokLoopt = false;
     timer1_.stop();
     ui.Panel1->setEnabled(false);
@@ -97,6 +99,7 @@ void TForm1::TijdOp() {
 
 void TForm1::OKKnop1Click() {
     const Aankondiging::Samen samen(aankondiging_);
+    LaatEntertoetsLos();
     // The exercise panel first: the new exercise puts the focus in it.
     ui.Panel1->setEnabled(true);
     ui.Kontroleer->show();
