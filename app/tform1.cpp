@@ -38,6 +38,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     vakken_ = {ui.Tot1, ui.Tot2, ui.Tot3, ui.Tot4, ui.Tot5, ui.Tot6, ui.Tot7, ui.Tot8, ui.Tot9, ui.Tot10, ui.Tot11};
     VerbindAntwoordRij();
     VerbindKontroleer();
+    VerbindSchakelaars();
     VerbindInstellingen();
     VerbindSessie();
     VerbindHulp();

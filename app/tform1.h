@@ -71,6 +71,7 @@ private:
     void ZetAchtergrond(const QColor& nieuw);  // all eleven answer boxes
     void ControleerOefening();
     void VerbindKontroleer();
+    void VerbindSchakelaars();
     void KontroleerMouseDown();
     void KontroleerMouseUp();
     void KontroleerClick();
@@ -175,8 +176,12 @@ private:
     // `ui` as Qt's form compiler names it.
     Ui::TForm1 ui;
     Aankondiging* aankondiging_ = nullptr;
-    QTimer kortOordeel_;           // ends a check that no held button or key ends
-    bool muisKlik_ = false;        // the mouse, not a key or a screen reader, clicked CONTROLEER
+    QTimer kortOordeel_;               // ends a check that no held button or key ends
+    bool muisKlik_ = false;            // the mouse, not a key or a screen reader, clicked CONTROLEER
+    bool schakelaarMuisKlik_ = false;  // the same for Eenvoudig and Hulpjes
+    // A switch worked by key keeps the focus: the row's focus moves note
+    // their box and run its entry without taking the focus.
+    bool focusBlijft_ = false;
     bool entertoetsNeer_ = false;  // Enter, held in the answer row, shows the verdict
     std::array<AntwoordVak*, tallomat::AantalKolommen> vakken_{};
     QTimer timer1_;

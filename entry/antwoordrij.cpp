@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The answer row: the change, key and entry rules of the eleven boxes, the
 // focus operations, clearing, and the borrow helpers that follow the focus.
+#include <QScopedValueRollback>
 #include <algorithm>
+#include <utility>
 
 #include "app/kleuren.h"
 #include "app/schermlezer.h"
@@ -63,7 +65,10 @@ void TForm1::TotKeyDown(int n, int toets) {
 // and nothing is entered: that happens only for the first exercise before
 // the first activation, with an empty row and the helpers off.
 void TForm1::FocusNaarKolom(int n) {
-    Vak(n)->setFocus(Qt::OtherFocusReason);
+    if (!focusBlijft_)
+        Vak(n)->setFocus(Qt::OtherFocusReason);
+    else if (!Vak(n)->hasFocus())
+        TotEnter(n);
     ActieveKolom = n;
 }
 
@@ -74,7 +79,7 @@ void TForm1::FocusLaatsteKolom() {
 
 void TForm1::FocusActieveKolom() {
     if (ActieveKolom >= 1 && ActieveKolom <= AantalKolommen)
-        Vak(ActieveKolom)->setFocus(Qt::OtherFocusReason);
+        FocusNaarKolom(ActieveKolom);
 }
 
 void TForm1::WisVerschil() {
@@ -113,6 +118,7 @@ void TForm1::ZetKolomUitleg() {
 
 void TForm1::HulpjesClick() {
     const Aankondiging::Samen samen(aankondiging_);
+    const QScopedValueRollback blijft(focusBlijft_, !std::exchange(schakelaarMuisKlik_, false));
     ZegSchakelaar(ui.Hulpjes);
     if (ui.Hulpjes->isChecked()) {
         ui.Hulpje->show();

@@ -205,13 +205,22 @@ private slots:
         NaarBediening(s, bediening.toLatin1().constData());
         QCOMPARE(s.Focus(), s.W(bediening.toLatin1().constData()));
         Druk(s, Qt::Key(toets));
-        if (bediening == "Eenvoudig") {
-            QVERIFY(s.W<QCheckBox>("Eenvoudig")->isChecked());
-            QVERIFY(s.W("CijfersNaDeKomma")->isHidden());
-            QVERIFY(Gezegd(s).startsWith("Eenvoudig aan. Nieuwe oefening: "));
-        } else if (bediening == "Hulpjes") {
-            QVERIFY(s.W<QCheckBox>("Hulpjes")->isChecked());
-            QCOMPARE(Gezegd(s), QString("Hulpjes aan."));
+        if (bediening == "Eenvoudig" || bediening == "Hulpjes") {
+            // By key the pupil keeps their place: the focus stays on the
+            // switch, and a second press unticks it.
+            auto* schakelaar = s.W<QCheckBox>(bediening.toLatin1().constData());
+            const QString zegt = bediening == "Eenvoudig" ? "Eenvoudig %1. Nieuwe oefening: " : "Hulpjes %1.";
+            const auto getrokken = s.toeval.Zaaiingen();
+            QVERIFY(schakelaar->isChecked());
+            QCOMPARE(s.Focus(), schakelaar);
+            QVERIFY(Gezegd(s).startsWith(zegt.arg("aan")));
+            QCOMPARE(s.Vak(11)->text(), bediening == "Eenvoudig" ? QString() : QString("5"));
+            Druk(s, Qt::Key(toets));
+            QVERIFY(!schakelaar->isChecked());
+            QCOMPARE(s.Focus(), schakelaar);
+            QVERIFY(Gezegd(s).startsWith(zegt.arg("uit")));
+            QCOMPARE(s.toeval.Zaaiingen() - getrokken, bediening == "Eenvoudig" ? 1 : 0);
+            QVERIFY(s.W("CijfersNaDeKomma")->isVisible());
         } else if (bediening == "Image1") {
             QVERIFY(s.W("Info")->isVisible());
             QVERIFY(Gezegd(s).startsWith("Informatie. Tallomat v.1.1. Een product van Brenvoort, "));
