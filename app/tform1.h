@@ -147,6 +147,7 @@ private:
     void ZetHulp(const QString& tekst);
     void Image1Click();
     void OKKnopClick();
+    bool IsOnderInfo(const QWidget* w) const;
     void Image4Click();
 
     // The keyboard route beside the mouse and what is said beside what is
@@ -155,6 +156,7 @@ private:
     // texts a pupil who cannot see the window hears (app/toetsenroute.cpp;
     // F1 in app/hulp.cpp).
     void VerbindToetsenroute();
+    bool IsBereikbaar(const QWidget* w) const;
     QList<QWidget*> Leesvolgorde() const;
     void NaarVolgendeInLeesvolgorde(bool vooruit);
     void HulpVanFocus();

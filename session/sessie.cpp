@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The timed session: START, the countdown, the results when the time is up,
 // and RESET.
-#include <QKeySequence>
 #include <QLocale>
-#include <QShortcut>
 
 #include "app/beschrijving.h"
 #include "app/schermlezer.h"
@@ -14,12 +12,8 @@
 
 void TForm1::VerbindSessie() {
     connect(ui.Startknop, &QPushButton::clicked, this, &TForm1::StartknopClick);
+    // RESET is the window's cancel button: Esc, with the keyboard route.
     connect(ui.OKKnop1, &QPushButton::clicked, this, &TForm1::OKKnop1Click);
-    // RESET is the window's cancel button. A shortcut parented to it is live
-    // exactly while RESET is shown and enabled.
-    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), ui.OKKnop1);
-    esc->setContext(Qt::WindowShortcut);
-    connect(esc, &QShortcut::activated, ui.OKKnop1, &QPushButton::click);
 }
 
 void TForm1::StartknopClick() {

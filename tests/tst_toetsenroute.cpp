@@ -281,6 +281,39 @@ private slots:
         QCOMPARE(v.Focus(), v.W("Image1"));
     }
 
+    // Opened by the mouse over a control that has the focus, the panel
+    // takes the keys: Enter and Esc close it, and what it covers does not
+    // react, neither to them nor to its own key.
+    void paneelNeemtDeToetsen_data() {
+        QTest::addColumn<int>("toets");
+        QTest::addColumn<bool>("sluit");
+        QTest::newRow("enter") << int(Qt::Key_Return) << true;
+        QTest::newRow("enter van het cijferblok") << int(Qt::Key_Enter) << true;
+        QTest::newRow("escape") << int(Qt::Key_Escape) << true;
+        QTest::newRow("spatie") << int(Qt::Key_Space) << false;
+    }
+    void paneelNeemtDeToetsen() {
+        QFETCH(int, toets);
+        QFETCH(bool, sluit);
+        Sessie s;
+        QVERIFY(s.Start());
+        s.ZetMinuten("1");
+        NaarBediening(s, "Startknop");
+        QCOMPARE(s.Focus(), s.W("Startknop"));
+        s.Klik("Image1");
+        QVERIFY(s.W("Info")->isVisible());
+        const auto getrokken = s.toeval.Zaaiingen();
+        Druk(s, Qt::Key(toets), toets == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        QCOMPARE(s.W("Info")->isHidden(), sluit);
+        QVERIFY(!s.form->HuidigeKlokLoopt());
+        QVERIFY(s.Verborgen("OKKnop1"));
+        QCOMPARE(s.toeval.Zaaiingen(), getrokken);
+        Druk(s, Qt::Key_Escape);
+        QVERIFY(s.W("Info")->isHidden());
+        QCOMPARE(s.Focus(), s.W("Startknop"));
+        QVERIFY(!s.form->HuidigeKlokLoopt());
+    }
+
     // F1 shows and says the help of the control that has the focus.
     void f1HulpVanDeFocus_data() {
         QTest::addColumn<int>("stappen");  // Shift+F6 from the row
