@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <functional>
 
 // What a screen reader must hear that no focus change tells it: a new
 // exercise and the verdict of a check. Qt passes a changed name or
@@ -21,6 +22,10 @@ public:
     // with it (see Samen).
     enum Plaats { Achteraan, Vooraan };
     void Zeg(const QString& tekst, Plaats plaats = Achteraan);
+    // A text that tells how things stand, such as the time left: when it
+    // has to wait for the activation, what `actueel` gives then is said
+    // instead, and nothing if that is empty.
+    void Zeg(const QString& tekst, std::function<QString()> actueel);
     const QString& Tekst() const { return tekst_; }
 
     // What one handling of an event says is said at its end, as one text:
@@ -43,6 +48,7 @@ protected:
 private:
     void Verschijn();
     QString tekst_;
+    std::function<QString()> actueel_;
     bool wachtend_ = false;
     int samen_ = 0;
     QStringList verzameld_;

@@ -160,6 +160,7 @@ private:
     QList<QWidget*> Leesvolgorde() const;
     void NaarVolgendeInLeesvolgorde(bool vooruit);
     void HulpVanFocus();
+    QString TijdOverNu() const;  // as Ctrl+T says it; empty outside a session
     void ZegResterendeTijd();
     void ZegWeigering(const Instellingsveld& v, const QString& getypt, const QString& bewaard,
                       const tallomat::Afloop& afloop);

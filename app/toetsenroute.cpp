@@ -169,11 +169,15 @@ void TForm1::NaarVolgendeInLeesvolgorde(bool vooruit) {
             *v.bewaard = v.veld->text();
 }
 
-void TForm1::ZegResterendeTijd() {
+QString TForm1::TijdOverNu() const {
     if (KlokLoopt && !ui.KlokVenster->isHidden())
-        aankondiging_->Zeg(tallomat::NogTeGaan(klok_->Nu().msecsTo(EindTijd)));
-    else
-        aankondiging_->Zeg(tallomat::GeenSessie());
+        return tallomat::NogTeGaan(klok_->Nu().msecsTo(EindTijd));
+    return {};
+}
+
+void TForm1::ZegResterendeTijd() {
+    const QString over = TijdOverNu();
+    aankondiging_->Zeg(over.isEmpty() ? tallomat::GeenSessie() : over);
 }
 
 void TForm1::ZegWeigering(const Instellingsveld& v, const QString& getypt, const QString& bewaard,

@@ -52,8 +52,10 @@ void TForm1::KlokTik() {
     if (!tallomat::IsTijdOp(nu, EindTijd)) {
         ResterendeTijd = nu.msecsTo(EindTijd);
         ui.KlokVenster->setText(tallomat::KlokTekst(ResterendeTijd, QLocale::system()));
+        // Heard later, once the window is active again, it says the time
+        // left as it is then.
         if (const auto melding = tallomat::TijdsMelding(gemeldeRest_, ResterendeTijd))
-            aankondiging_->Zeg(*melding);
+            aankondiging_->Zeg(*melding, [this] { return TijdOverNu(); });
         gemeldeRest_ = ResterendeTijd;
         return;
     }
