@@ -136,8 +136,7 @@ void TForm1::VerbindHulp() {
     auto* enterOpKnop = new Invoerfilter(this, [](QObject* bron, QEvent* e) {
         if (e->type() != QEvent::KeyPress)
             return;
-        const auto* toets = static_cast<const QKeyEvent*>(e);
-        if (EnterToets(toets) == Enter::Gewoon && !toets->isAutoRepeat())
+        if (IsEnterDruk(static_cast<const QKeyEvent*>(e)))
             static_cast<QPushButton*>(bron)->click();
     });
     for (QPushButton* knop : findChildren<QPushButton*>())

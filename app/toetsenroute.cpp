@@ -53,8 +53,8 @@ void SorteerOpLeesvolgorde(const QWidget* venster, QList<QWidget*>& controls) {
 }
 
 bool IsDrukToets(const QKeyEvent* toets) {
-    return !toets->isAutoRepeat() && (EnterToets(toets) == Enter::Gewoon ||
-                                      (toets->key() == Qt::Key_Space && toets->modifiers() == Qt::NoModifier));
+    return IsEnterDruk(toets) ||
+           (!toets->isAutoRepeat() && toets->key() == Qt::Key_Space && toets->modifiers() == Qt::NoModifier);
 }
 
 }  // namespace
