@@ -53,27 +53,50 @@ private slots:
     void leesvolgorde_data() {
         QTest::addColumn<QString>("stand");
         QTest::addColumn<QStringList>("route");
+        // Where a state leaves the focus outside the row: the way from there
+        // to the row, forward or back.
+        QTest::addColumn<QStringList>("eerst");
+        QTest::addColumn<bool>("eerstTerug");
         const QStringList onder{"Wis1", "VolgendeOefening", "Kontroleer"};
-        QTest::newRow("na de start") << "start" << onder + Instellingen + QStringList{"Image4", "rij"};
-        QTest::newRow("na een controle") << "gecontroleerd" << onder + Instellingen + QStringList{"Image4", "rij"};
+        QTest::newRow("na de start") << "start" << onder + Instellingen + QStringList{"Image4", "rij"} << QStringList()
+                                     << false;
+        QTest::newRow("na een controle") << "gecontroleerd" << onder + Instellingen + QStringList{"Image4", "rij"}
+                                         << QStringList() << false;
         // Entering the minutes field hid VOLGENDE OEFENING.
         QTest::newRow("START getoond") << "startknop"
                                        << QStringList{"Wis1", "Kontroleer"} + Instellingen +
-                                              QStringList{"Image4", "Startknop", "rij"};
+                                              QStringList{"Image4", "Startknop", "rij"}
+                                       << QStringList() << false;
         QTest::newRow("eenvoudig") << "eenvoudig"
                                    << onder + QStringList{"MaximumAftrektal", "Eenvoudig", "Image1",
                                                           "MaximumAftrekker", "Hulpjes",   "TimerMinuten",
-                                                          "Image4",           "rij"};
+                                                          "Image4",           "rij"}
+                                   << QStringList() << false;
         // The panel covers the switches, the portrait and the status row's
         // right half; OK stands between the status row and the answer row.
         QTest::newRow("informatie") << "info"
                                     << onder + QStringList{"MaximumAftrektal", "MaximumAftrekker", "TimerMinuten",
-                                                           "Image4",           "OKKnop",           "rij"};
-        QTest::newRow("sessie") << "sessie" << QStringList{"Wis1", "Kontroleer", "Image4", "OKKnop1", "rij"};
+                                                           "Image4",           "OKKnop",           "rij"}
+                                    << QStringList() << false;
+        QTest::newRow("sessie") << "sessie" << QStringList{"Wis1", "Kontroleer", "Image4", "OKKnop1", "rij"}
+                                << QStringList() << false;
+        // Opened by a key, the panel covers the portrait that keeps the
+        // focus: the route goes on from its place to either side. The way
+        // to the portrait entered a field, which hid VOLGENDE OEFENING.
+        const QStringList infoZonderVolgende{"Wis1",         "Kontroleer", "MaximumAftrektal", "MaximumAftrekker",
+                                             "TimerMinuten", "Image4",     "OKKnop",           "rij"};
+        QTest::newRow("informatie met een toets")
+            << "infotoets" << infoZonderVolgende
+            << QStringList{"MaximumAftrekker", "TimerMinuten", "Image4", "OKKnop", "rij"} << false;
+        QTest::newRow("informatie met een toets, terug")
+            << "infotoets" << infoZonderVolgende << QStringList{"MaximumAftrektal", "Kontroleer", "Wis1", "rij"}
+            << true;
     }
     void leesvolgorde() {
         QFETCH(QString, stand);
         QFETCH(QStringList, route);
+        QFETCH(QStringList, eerst);
+        QFETCH(bool, eerstTerug);
         Sessie s;
         s.Instellingen("1000", "10");
         s.toeval.Voeg({302, 4});
@@ -90,7 +113,14 @@ private slots:
         } else if (stand == "sessie") {
             s.ZetMinuten("2");
             QVERIFY(s.StartSessie());
+        } else if (stand == "infotoets") {
+            NaarBediening(s, "Image1");
+            Druk(s, Qt::Key_Return);
+            QVERIFY(s.W("Info")->isVisible());
+            QCOMPARE(s.Focus(), s.W("Image1"));
         }
+        if (!eerst.isEmpty())
+            QCOMPARE(Ronde(s, !eerstTerug).join(u' '), eerst.join(u' '));
         QVERIFY(s.FocusKolom() != 0);  // wherever in the row: it is one stop
         QCOMPARE(Ronde(s, true).join(u' '), route.join(u' '));
         QStringList terug = route;
