@@ -208,25 +208,36 @@ private slots:
             Gezegd(v).startsWith("Max. Aftrektal: 0 ligt niet tussen 1 en 999999; het blijft 100. Nieuwe oefening: "));
     }
 
-    // Pressing by key what has the focus does what a click does.
+    // Pressing by key what has the focus does what a click does: Space, or
+    // Enter on either keyboard; Enter with Ctrl presses nothing there.
     void drukkenMetToetsen_data() {
         QTest::addColumn<QString>("bediening");
         QTest::addColumn<int>("toets");
-        for (const auto& [naam, toets] : std::initializer_list<std::pair<const char*, Qt::Key>>{
-                 {"Eenvoudig", Qt::Key_Space},
-                 {"Hulpjes", Qt::Key_Space},
-                 {"Image1", Qt::Key_Return},
-                 {"Image1", Qt::Key_Space},
-                 {"Wis1", Qt::Key_Return},
-                 {"Wis1", Qt::Key_Space},
-                 {"Startknop", Qt::Key_Return},
-                 {"Startknop", Qt::Key_Space},
-             })
-            QTest::addRow("%s %s", naam, toets == Qt::Key_Space ? "spatie" : "enter") << naam << int(toets);
+        QTest::addColumn<int>("mods");
+        struct Druk {
+            const char* naam;
+            const char* toetsnaam;
+            Qt::Key toets;
+            Qt::KeyboardModifiers mods;
+        };
+        const auto spatie = [](const char* naam) { return Druk{naam, "spatie", Qt::Key_Space, Qt::NoModifier}; };
+        const auto enter = [](const char* naam) { return Druk{naam, "enter", Qt::Key_Return, Qt::NoModifier}; };
+        const auto cijferblok = [](const char* naam) {
+            return Druk{naam, "enter van het cijferblok", Qt::Key_Enter, Qt::KeypadModifier};
+        };
+        const auto ctrlEnter = [](const char* naam) {
+            return Druk{naam, "ctrl+enter", Qt::Key_Return, Qt::ControlModifier};
+        };
+        for (const Druk& d :
+             {spatie("Eenvoudig"), spatie("Hulpjes"), enter("Image1"), spatie("Image1"), cijferblok("Image1"),
+              ctrlEnter("Image1"), enter("Wis1"), spatie("Wis1"), cijferblok("Wis1"), ctrlEnter("Wis1"),
+              enter("Startknop"), spatie("Startknop"), cijferblok("Startknop"), ctrlEnter("Startknop")})
+            QTest::addRow("%s %s", d.naam, d.toetsnaam) << d.naam << int(d.toets) << int(d.mods);
     }
     void drukkenMetToetsen() {
         QFETCH(QString, bediening);
         QFETCH(int, toets);
+        QFETCH(int, mods);
         Sessie s;
         QVERIFY(s.Start());
         s.ZetMinuten("1");
@@ -234,8 +245,16 @@ private slots:
         QCOMPARE(s.Vak(11)->text(), QString("5"));
         NaarBediening(s, bediening.toLatin1().constData());
         QCOMPARE(s.Focus(), s.W(bediening.toLatin1().constData()));
-        Druk(s, Qt::Key(toets));
-        if (bediening == "Eenvoudig" || bediening == "Hulpjes") {
+        const QString voor = Gezegd(s);
+        const QString vak = s.Vak(11)->text();  // leaving the minutes field on the way drew anew
+        Druk(s, Qt::Key(toets), Qt::KeyboardModifiers(mods));
+        if (mods & Qt::ControlModifier) {
+            QCOMPARE(s.Focus(), s.W(bediening.toLatin1().constData()));
+            QCOMPARE(s.Vak(11)->text(), vak);
+            QVERIFY(s.W("Info")->isHidden());
+            QVERIFY(!s.form->HuidigeKlokLoopt());
+            QCOMPARE(Gezegd(s), voor);
+        } else if (bediening == "Eenvoudig" || bediening == "Hulpjes") {
             // By key the pupil keeps their place: the focus stays on the
             // switch, and a second press unticks it.
             auto* schakelaar = s.W<QCheckBox>(bediening.toLatin1().constData());
@@ -266,16 +285,19 @@ private slots:
     // The stop picture ends the program by key too.
     void stopplaatjeMetToets_data() {
         QTest::addColumn<int>("toets");
-        QTest::newRow("enter") << int(Qt::Key_Return);
-        QTest::newRow("spatie") << int(Qt::Key_Space);
+        QTest::addColumn<int>("mods");
+        QTest::newRow("enter") << int(Qt::Key_Return) << int(Qt::NoModifier);
+        QTest::newRow("enter van het cijferblok") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+        QTest::newRow("spatie") << int(Qt::Key_Space) << int(Qt::NoModifier);
     }
     void stopplaatjeMetToets() {
         QFETCH(int, toets);
+        QFETCH(int, mods);
         Venster v;
         QVERIFY(v.Start());
         Druk(v, Qt::Key_F6, Qt::ShiftModifier);
         QCOMPARE(v.Focus(), v.W("Image4"));
-        QVERIFY(EindigtHetProgramma(v, [&] { Druk(v, Qt::Key(toets)); }));
+        QVERIFY(EindigtHetProgramma(v, [&] { Druk(v, Qt::Key(toets), Qt::KeyboardModifiers(mods)); }));
     }
 
     // The information panel is read when it opens; Enter, Esc or OK closes
