@@ -34,12 +34,19 @@ python3 "$bron"/indeling.py app/tform1.ui "$bron"/index.html "$uit/index.html" "
 cp "$bron"/stijl.css "$uit/"
 cp "$bron"/js/*.js "$uit/js/"
 
-# The grid's face, with its licence beside it.
-cp resources/fonts/LiberationMono-Bold.ttf "$tussen/rooster.ttf"
+# The grid's face, cut down to what the grid shows and renamed, with its
+# licence beside it.
+/usr/bin/python3 "$bron"/rooster.py resources/fonts/LiberationMono-Bold.ttf "$tussen/rooster.ttf"
 # It reports its sizes on standard error even when all is well.
 woff2_compress "$tussen/rooster.ttf" >/dev/null 2>&1 || { echo "web.sh: woff2_compress failed" >&2; exit 1; }
 cp "$tussen/rooster.woff2" "$uit/rooster.woff2"
-cp resources/fonts/LICENSE "$uit/rooster-LICENSE.txt"
+{
+  echo 'rooster.woff2 is "Tallomat Rooster", a subset of Liberation Mono Bold (Latin-1 and'
+  echo 'a few signs) made by web/rooster.py, renamed since the licence below reserves'
+  echo 'the name "Liberation". It is under the same licence.'
+  echo
+  cat resources/fonts/LICENSE
+} > "$uit/rooster-LICENSE.txt"
 
 # Pictures as PNG, which every browser shows: the stop sign, the portrait at
 # 32 x 32 (the window's size of it) and the check mark's normal glyph, its
