@@ -55,10 +55,20 @@ cp "$tussen/rooster.woff2" "$uit/rooster.woff2"
 cp resources/plaatjes/portret/32x32.png "$uit/portret.png"
 /usr/bin/convert resources/plaatjes/ok.bmp -crop 18x18+0+0 +repage -transparent 'rgb(128,128,0)' -strip "$uit/ok.png"
 
+# Installable and usable offline: the manifest with the portrait as icon (a
+# Chromebook's launcher takes 128 px, installing wants one of at least 144),
+# and the worker that keeps every file of this folder under a version made
+# from their content.
+cp "$bron"/manifest.webmanifest "$bron"/sw.js "$uit/"
+cp resources/plaatjes/portret/128x128.png "$uit/icoon-128.png"
+/usr/bin/convert resources/plaatjes/portret/256x256.png -resize 192x192 -strip \
+  -define png:color-type=6 -define png:bit-depth=8 -define png:compression-level=9 "$uit/icoon-192.png"
+versie=$(node "$bron"/voorraad.mjs "$uit")
+
 # What a first visit transfers, each file compressed as a server would.
 totaal=0
 while IFS= read -r f; do
   totaal=$((totaal + $(gzip -9c "$f" | wc -c)))
 done < <(find "$uit" -type f ! -name '*-LICENSE.txt')
-printf 'web.sh: %s: kern.wasm %d bytes; first visit %d bytes compressed (gzip -9)\n' \
-  "$uit" "$grootte" "$totaal"
+printf 'web.sh: %s: kern.wasm %d bytes; first visit %d bytes compressed (gzip -9); version %s\n' \
+  "$uit" "$grootte" "$totaal" "$versie"

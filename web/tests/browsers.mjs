@@ -32,6 +32,10 @@ class PuppeteerBrowser {
 
     async start() {
         this.browser = await puppeteer.launch({ headless: true, ...this.opties });
+        await this.nieuwePagina();
+    }
+
+    async nieuwePagina() {
         this.pagina = await this.browser.newPage();
         this.pagina.on('request', (v) => this.verzoeken.push(v.url()));
         this.pagina.on('console', (m) => {
@@ -44,6 +48,12 @@ class PuppeteerBrowser {
     async ga(url, breedte = 1366, hoogte = 768) {
         await this.pagina.setViewport({ width: breedte, height: hoogte });
         await this.pagina.goto(url, { waitUntil: 'load' });
+    }
+
+    // The next start of the app: its only window closed, a new one opened.
+    async herstart() {
+        await this.pagina.close();
+        await this.nieuwePagina();
     }
 
     waarde(fn, ...args) { return this.pagina.evaluate(fn, ...args); }
@@ -139,6 +149,14 @@ class WebKitBrowser {
     async ga(url, breedte = 1366, hoogte = 768) {
         await this.wd.sessieVraag('POST', '/window/rect', { width: breedte, height: hoogte }).catch(() => {});
         await this.wd.ga(url);
+    }
+
+    async herstart() {
+        const oud = await this.wd.sessieVraag('GET', '/window');
+        const { handle } = await this.wd.sessieVraag('POST', '/window/new', { type: 'window' });
+        await this.wd.sessieVraag('POST', '/window', { handle: oud });
+        await this.wd.sessieVraag('DELETE', '/window');
+        await this.wd.sessieVraag('POST', '/window', { handle });
     }
 
     waarde(fn, ...args) {
