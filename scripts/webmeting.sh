@@ -26,7 +26,7 @@ rm -rf "$vast"
 mkdir -p "$vast/js"
 cp "$pagina"/index.html "$pagina"/*.css "$pagina"/*.woff2 "$pagina"/*.png "$vast/"
 cp "$pagina"/js/schaal.js "$pagina"/js/meting.js "$vast/js/"
-sed -i -e 's|js/pagina.js|js/vast.js|' -e '\|js/offline.js|d' -e '\|rel="manifest"|d' "$vast/index.html"
+sed -i -e 's|js/pagina.js|js/vast.js|' -e "/js\/offline\.js\|kern\.\|rel=\"manifest\"/d" "$vast/index.html"
 cat > "$vast/js/vast.js" <<'JS'
 import { PasSchaalAan } from './schaal.js';
 const $ = (id) => document.getElementById(id);
@@ -40,7 +40,10 @@ $('Label8').textContent = '1';
 $('Reeksteller').textContent = '1';
 $('Tot11').focus({ preventScroll: true });
 JS
-! grep -q 'kern\|wasm' "$vast/index.html" "$vast"/js/*.js
+if grep -q 'kern\.\|\.wasm\|sw\.js' "$vast/index.html" "$vast"/js/*.js; then
+  echo "webmeting.sh: the static page still names the core or the worker" >&2
+  exit 1
+fi
 
 export PUPPETEER_SKIP_DOWNLOAD=1
 (cd web/tests && npm ci --no-audit --no-fund --loglevel=error)

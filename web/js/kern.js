@@ -26,11 +26,7 @@ export async function LaadKern(adres = new URL('../kern.wasm', import.meta.url))
     const antwoord = await fetch(adres);
     if (!antwoord.ok)
         throw new Error(`kern.wasm: ${antwoord.status} ${antwoord.statusText}`);
-    // Compiled while it arrives where the server names its type; a server
-    // that does not gets it compiled from the whole file.
-    ({ instance: instantie } = antwoord.headers.get('Content-Type')?.startsWith('application/wasm')
-        ? await WebAssembly.instantiateStreaming(antwoord, imports)
-        : await WebAssembly.instantiate(await antwoord.arrayBuffer(), imports));
+    ({ instance: instantie } = await WebAssembly.instantiate(await antwoord.arrayBuffer(), imports));
     const k = instantie.exports;
     k._initialize();
 
