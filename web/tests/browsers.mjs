@@ -45,8 +45,10 @@ class PuppeteerBrowser {
         this.pagina.on('pageerror', (f) => this.meldingen.push(String(f)));
     }
 
-    async ga(url, breedte = 1366, hoogte = 768) {
-        await this.pagina.setViewport({ width: breedte, height: hoogte });
+    // aanraak: a tablet's screen, touch and a page scaled as on a phone or
+    // tablet (so that a double tap could zoom, were it not prevented).
+    async ga(url, breedte = 1366, hoogte = 768, { aanraak = false } = {}) {
+        await this.pagina.setViewport({ width: breedte, height: hoogte, isMobile: aanraak, hasTouch: aanraak });
         await this.pagina.goto(url, { waitUntil: 'load' });
     }
 
@@ -77,6 +79,14 @@ class PuppeteerBrowser {
     }
 
     aanraakOp() { return this.pagina.touchscreen.touchEnd(); }
+
+    async veeg(selector, dx, dy) {
+        const { x, y } = await this.waarde(midden, selector);
+        await this.pagina.touchscreen.touchStart(x, y);
+        for (let i = 1; i <= 5; ++i)
+            await this.pagina.touchscreen.touchMove(x + (dx * i) / 5, y + (dy * i) / 5);
+        await this.pagina.touchscreen.touchEnd();
+    }
 
     typ(tekst) { return this.pagina.keyboard.type(tekst); }
 
@@ -146,6 +156,8 @@ class WebKitBrowser {
         });
     }
 
+    // A window cannot be told to act as a tablet here: touch comes as
+    // WebDriver's touch pointer all the same.
     async ga(url, breedte = 1366, hoogte = 768) {
         await this.wd.sessieVraag('POST', '/window/rect', { width: breedte, height: hoogte }).catch(() => {});
         await this.wd.ga(url);
@@ -185,6 +197,16 @@ class WebKitBrowser {
     aanraakNeer(selector) { return this.wijzer('touch', selector, 'pointerDown'); }
 
     aanraakOp() { return this.wijzer('touch', null, 'pointerUp'); }
+
+    async veeg(selector, dx, dy) {
+        const { x, y } = await this.waarde(midden, selector);
+        await this.wd.handelingen([{ type: 'pointer', id: 'touch', parameters: { pointerType: 'touch' }, actions: [
+            { type: 'pointerMove', x, y, origin: 'viewport', duration: 0 },
+            { type: 'pointerDown', button: 0 },
+            { type: 'pointerMove', x: x + dx, y: y + dy, origin: 'viewport', duration: 200 },
+            { type: 'pointerUp', button: 0 },
+        ] }]);
+    }
 
     async toetsen(acties) {
         await this.wd.handelingen([{ type: 'key', id: 'toetsenbord', actions: acties }]);

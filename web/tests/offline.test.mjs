@@ -10,31 +10,11 @@ import { before, after, describe, it } from 'node:test';
 import { appendFile, cp, mkdtemp, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { fileURLToPath } from 'node:url';
 
 import { StartDienaar } from '../dienaar.mjs';
 import { ZetVoorraad } from '../voorraad.mjs';
 import { BROWSERS } from './browsers.mjs';
-
-const MAP = process.env.TALLOMAT_PAGINA ?? fileURLToPath(new URL('../../build/web-pagina', import.meta.url));
-const gekozen = (process.env.TALLOMAT_BROWSERS ?? 'chromium,firefox,webkit').split(',');
-
-// The first exercise drawn and the focus in the rightmost box, in the grid's face.
-function Klaar() {
-    return document.activeElement?.id === 'Tot11'
-        && /^\d+$/.test(document.getElementById('AftrektalDisplay').textContent)
-        && document.fonts.check('bold 40px "Tallomat rooster"');
-}
-
-async function Wacht(b, fn, beschrijving, ...args) {
-    for (let i = 0; i < 200; ++i) {
-        const w = await b.waarde(fn, ...args).catch(() => null);
-        if (w)
-            return w;
-        await new Promise((k) => setTimeout(k, 50));
-    }
-    assert.fail(beschrijving);
-}
+import { Klaar, MAP, Wacht, gekozen } from './gedeeld.mjs';
 
 // What the service worker keeps, read in the page.
 async function Werker() {
