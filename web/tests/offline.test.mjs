@@ -23,21 +23,26 @@ async function Werker() {
         actief: r?.active?.state ?? null,
         wachtend: r?.waiting !== null && r?.waiting !== undefined,
         bestuurd: navigator.serviceWorker.controller !== null,
-        kasten: (await caches.keys()).filter((n) => n.startsWith('tallomat ')),
+        kasten: (await caches.keys()).filter((n) => n.startsWith(`tallomat ${r?.scope} `)),
+        alle: (await caches.keys()).filter((n) => n.startsWith('tallomat ')).length,
         proef: getComputedStyle(document.documentElement).getPropertyValue('--proef').trim(),
     };
 }
 
-// A copy of the folder on a server of its own.
+// A copy of the folder on a server of its own, one folder down as a school
+// might put it, and a second copy beside it.
 async function EigenMap() {
-    const map = await mkdtemp(join(tmpdir(), 'tallomat-offline-'));
+    const wortel = await mkdtemp(join(tmpdir(), 'tallomat-offline-'));
+    const map = join(wortel, 'rekenen', 'tallomat');
     await cp(MAP, map, { recursive: true });
-    const dienaar = await StartDienaar(map);
+    await cp(MAP, join(wortel, 'rekenen', 'tweede'), { recursive: true });
+    const dienaar = await StartDienaar(wortel);
     const stop = async () => {
         dienaar.server.closeAllConnections();
         await new Promise((k) => dienaar.server.close(k));
     };
-    return { map, adres: dienaar.adres, stop, weg: () => rm(map, { recursive: true, force: true }) };
+    return { map, adres: `${dienaar.adres}rekenen/tallomat/`, tweede: `${dienaar.adres}rekenen/tweede/`,
+        stop, weg: () => rm(wortel, { recursive: true, force: true }) };
 }
 
 for (const naam of gekozen) {
@@ -113,6 +118,8 @@ for (const naam of gekozen) {
         it('neemt een nieuwe bouw pas bij de volgende start, als nieuwe kast', async () => {
             const eigen = await EigenMap();
             try {
+                // The copy beside it keeps its own cache throughout.
+                await EersteBezoek({ adres: eigen.tweede });
                 await EersteBezoek(eigen);
                 const oud = await b.waarde(Werker);
                 assert.equal(oud.kasten.length, 1, JSON.stringify(oud));
@@ -139,6 +146,7 @@ for (const naam of gekozen) {
                 const nieuw = await b.waarde(Werker);
                 assert.equal(nieuw.proef, '2', JSON.stringify(nieuw));
                 assert.deepEqual(nieuw.kasten, [oud.kasten[0].replace(/[^ ]+$/, versie)], 'de oude kast is weg');
+                assert.equal(nieuw.alle, 2, 'de kast van de tweede kopie blijft');
             } finally {
                 await eigen.stop();
                 await eigen.weg();
