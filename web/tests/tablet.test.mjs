@@ -61,7 +61,11 @@ for (const naam of gekozen) {
             }
         });
 
-        it('een dubbeltik zoomt niet, vegen scrolt niet, lang drukken selecteert niets', async () => {
+        // Firefox for the desktop does none of these under a finger, whatever
+        // the page allows: there the test could not fail.
+        it('een dubbeltik zoomt niet, vegen scrolt niet, lang drukken selecteert niets', {
+            skip: naam === 'firefox' && 'firefox zoomt, scrolt en selecteert niet met aanraken',
+        }, async () => {
             const begin = await Begin();
             assert.deepEqual([begin.schaal, begin.verschoven, begin.selectie], [1, [0, 0, 0, 0], '']);
             const gebaren = {
