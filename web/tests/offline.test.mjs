@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The page as an app: its manifest, and its service worker keeping it for
-// use without a network, a new version only at the next start. Each test
+// The page as an app: how it loads, its manifest, and its service worker
+// keeping it for use without a network, a new version only at the next
+// start. Each test
 // serves its own copy of the folder, so that each is a new origin with
 // nothing kept from another.
 //   TALLOMAT_BROWSERS=chromium,firefox,webkit (default all three)
 
 import assert from 'node:assert/strict';
 import { before, after, describe, it } from 'node:test';
-import { appendFile, cp, mkdtemp, rm } from 'node:fs/promises';
+import { appendFile, cp, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 
@@ -59,6 +60,22 @@ for (const naam of gekozen) {
             await Wacht(b, Klaar, 'de eerste oefening');
             return Wacht(b, async () => (await navigator.serviceWorker.ready) && true, 'de service worker');
         }
+
+        it('start ook als het vroege script de kern niet eerst ophaalde', async () => {
+            const eigen = await EigenMap();
+            try {
+                const pad = join(eigen.map, 'index.html');
+                const html = await readFile(pad, 'utf8');
+                const zonder = html.replace('<script async src="js/vooraf.js"></script>\n', '');
+                assert.notEqual(zonder, html);
+                await writeFile(pad, zonder);
+                await b.ga(eigen.adres);
+                await Wacht(b, Klaar, 'de eerste oefening');
+            } finally {
+                await eigen.stop();
+                await eigen.weg();
+            }
+        });
 
         it('noemt een geldig manifest: Tallomat, los van map en server te installeren', async () => {
             const eigen = await EigenMap();
