@@ -67,9 +67,10 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
 }
 
 // The base class's destructor still hides the widgets and sends their
-// events: the window's filters would hand them to the handlers of a window
-// that is already gone.
+// events: the window's filters, and the application's word that the focus
+// moved, would hand them to the handlers of a window that is already gone.
 TForm1::~TForm1() {
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
     const QObjectList kinderen = children();
     for (QObject* kind : kinderen)
         if (dynamic_cast<Invoerfilter*>(kind) != nullptr)
