@@ -19,10 +19,9 @@ void TForm1::ToonPunten() {
 }
 
 void TForm1::NieuweReeks() {
-    ui.Reeksteller->setText(QStringLiteral("1"));
+    reeks_ = {};
+    ui.Reeksteller->setText(QString::number(reeks_.nummer));
     PasGrootteAan(ui.Reeksteller);
-    Punten = 0;
-    MaxPunten = 1;
     ToonPunten();
 }
 
@@ -141,12 +140,9 @@ void TForm1::TotCtrlEntertoets() {
 void TForm1::VolgendeOefeningClick() {
     ui.VolgendeOefening->hide();
     ZetAchtergrond(kleur::Wit);
-    if (AntwoordGoed) {
-        ++Punten;
-        ToonPunten();
-    }
-    ui.Reeksteller->setText(QString::number(ui.Reeksteller->text().toLongLong() + 1));
+    reeks_.Volgende(AntwoordGoed);
+    ToonPunten();
+    ui.Reeksteller->setText(QString::number(reeks_.nummer));
     PasGrootteAan(ui.Reeksteller);
-    ++MaxPunten;
     NieuweOefening();
 }
