@@ -66,12 +66,38 @@ export async function LaadKern(adres = new URL('../kern.wasm', import.meta.url))
         Punten: () => k.tallomat_punten(),
         MaxPunten: () => k.tallomat_max_punten(),
         Reeksteller: () => k.tallomat_reeksteller(),
-        // The box that gets the focus after box n changed to tekst; null
-        // while the core has no rule for it.
+        // The box that gets the focus after box n changed to tekst.
         KolomNaWijziging(kolom, tekst) {
             zetInvoer(3, tekst);
-            const doel = k.tallomat_kolom_na_wijziging(kolom);
-            return doel < 0 ? null : doel;
+            return k.tallomat_kolom_na_wijziging(kolom);
         },
+        GetoondTeken(tekst) {
+            zetInvoer(3, tekst);
+            return tekstOp(k.tallomat_getoond_teken());
+        },
+        // The box that gets the focus when a key goes down in box n.
+        KolomNaToets(kolom, toets) {
+            const nummer = { Backspace: 0, ArrowLeft: 1, ArrowRight: 2 }[toets] ?? 3;
+            return k.tallomat_kolom_na_toets(kolom, nummer);
+        },
+        IsAfwijkend(kolom, tekst) {
+            zetInvoer(3, tekst);
+            return k.tallomat_afwijkend(kolom) === 1;
+        },
+        // The helper over box n: its column and text (null while hidden),
+        // and the arrow's column (null while hidden).
+        PlaatsHulpjes(kolom) {
+            k.tallomat_plaats_hulpjes(kolom);
+            const tekst = tekstOp(k.tallomat_hulpje_tekst());
+            const pijl = k.tallomat_pijl_kolom();
+            return { kolom: k.tallomat_hulpje_kolom(), tekst: tekst || null, pijl: pijl || null };
+        },
+        // A check box's new state, by its caption.
+        SchakelaarStand(opschrift, aan) {
+            zetInvoer(3, opschrift.trim());
+            return tekstOp(k.tallomat_schakelaar_stand(aan ? 1 : 0));
+        },
+        OefeningUitleg: () => tekstOp(k.tallomat_oefening_uitleg()),
+        KolomUitleg: (kolom, hulpjes) => tekstOp(k.tallomat_kolom_uitleg(kolom, hulpjes ? 1 : 0)),
     };
 }

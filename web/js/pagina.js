@@ -4,7 +4,10 @@
 const WIT = 'rgb(255, 255, 255)';
 const GROEN = 'rgb(0, 128, 0)';
 const ROOD = 'rgb(255, 0, 0)';
+const ZWART = 'rgb(0, 0, 0)';
 const KOLOMMEN = 11;
+
+import { Zeg } from './aankondiging.js';
 
 const $ = (id) => document.getElementById(id);
 const vak = (n) => $(`Tot${n}`);
@@ -14,12 +17,52 @@ const vak = (n) => $(`Tot${n}`);
 export function Drill(kern) {
     let actieveKolom = KOLOMMEN;
     let enterNeer = false;
+    let perAanwijzer = false;  // the next focus entry comes from a click or tap
+
+    const hulpjesAan = () => $('HulpjesVinkje').checked;
 
     const zichtbaar = (n) => !vak(n).hidden;
 
     function ZetAchtergrond(kleur) {
         for (let n = 1; n <= KOLOMMEN; ++n)
             vak(n).style.backgroundColor = kleur;
+    }
+
+    // Black, or red for a character that differs while the helpers are on.
+    function ZetTekstKleur(n) {
+        const rood = hulpjesAan() && kern.IsAfwijkend(n, vak(n).value);
+        vak(n).style.color = rood ? ROOD : ZWART;
+    }
+
+    // Entering a box from the keyboard or from the program selects its
+    // character, so that the next one typed replaces it; a click or tap
+    // places the caret instead. The column is said, and the helpers follow.
+    function VakBinnen(n) {
+        actieveKolom = n;
+        if (!DoorAanwijzer())
+            vak(n).select();
+        Zeg(kern.KolomUitleg(n, hulpjesAan()));
+        if (!hulpjesAan())
+            return;
+        const stand = kern.PlaatsHulpjes(n);
+        const hulpje = $('Hulpje');
+        const pijl = $('HulpjePijL');
+        pijl.hidden = true;
+        // The helpers stand over the answer box of their column.
+        hulpje.style.left = getComputedStyle(vak(stand.kolom)).left;
+        hulpje.hidden = stand.tekst === null;
+        if (stand.tekst !== null)
+            hulpje.textContent = stand.tekst;
+        if (stand.pijl !== null) {
+            pijl.style.left = getComputedStyle(vak(stand.pijl)).left;
+            pijl.hidden = false;
+        }
+    }
+
+    function DoorAanwijzer() {
+        const was = perAanwijzer;
+        perAanwijzer = false;
+        return was;
     }
 
     function FocusKolom(n) {
@@ -58,6 +101,9 @@ export function Drill(kern) {
             vak(n).hidden = !kern.VakZichtbaar(n);
         WisVerschil();
         ToonPunten();
+        // Said after the focus came to the rightmost box, whose column it
+        // would otherwise cut off.
+        Zeg(kern.OefeningUitleg());
     }
 
     function NieuweReeks() {
@@ -67,9 +113,11 @@ export function Drill(kern) {
 
     function ControleerNeer() {
         StuurRij();
-        ZetAchtergrond(kern.Controleer() ? GROEN : ROOD);
+        const goed = kern.Controleer();
+        ZetAchtergrond(goed ? GROEN : ROOD);
         $('VolgendeOefening').hidden = false;
         FocusKolom(actieveKolom);
+        Zeg(goed ? 'Goed' : 'Fout');
     }
 
     function ControleerOp() {
@@ -84,20 +132,44 @@ export function Drill(kern) {
         NieuweOefening();
     }
 
-    // One handler for the eleven boxes: the core says where the focus goes.
+    // One handler for the eleven boxes: the core says what the box shows
+    // and where the focus goes; an invalid character keeps it there.
     function VakGewijzigd(n) {
+        const getoond = kern.GetoondTeken(vak(n).value);
+        if (getoond !== vak(n).value)
+            vak(n).value = getoond;
         StuurRij();
-        const doel = kern.KolomNaWijziging(n, vak(n).value);
-        if (doel !== null)
-            FocusKolom(doel);
+        FocusKolom(kern.KolomNaWijziging(n, vak(n).value));
+        ZetTekstKleur(n);
+    }
+
+    // Backspace and the arrows move the focus first; Backspace then erases
+    // the character of the box it went down in, which keeps the focus there.
+    function ToetsInVak(n, e) {
+        StuurRij();
+        const doel = kern.KolomNaToets(n, e.key);
+        if (doel === n)
+            return;
+        e.preventDefault();
+        const v = vak(n);
+        const wist = e.key === 'Backspace' && v.value !== '' && v.selectionEnd > 0;
+        FocusKolom(doel);
+        if (wist) {
+            v.value = '';
+            VakGewijzigd(n);
+        }
     }
 
     for (let n = 1; n <= KOLOMMEN; ++n) {
         vak(n).addEventListener('input', () => VakGewijzigd(n));
-        vak(n).addEventListener('focus', () => { actieveKolom = n; });
+        vak(n).addEventListener('pointerdown', () => { perAanwijzer = document.activeElement !== vak(n); });
+        vak(n).addEventListener('focus', () => VakBinnen(n));
         vak(n).addEventListener('keydown', (e) => {
-            if (e.key !== 'Enter')
+            if (e.key !== 'Enter') {
+                if (!e.ctrlKey && !e.altKey && !e.metaKey)
+                    ToetsInVak(n, e);
                 return;
+            }
             e.preventDefault();
             if (e.ctrlKey) {
                 if (!$('VolgendeOefening').hidden)
@@ -112,6 +184,65 @@ export function Drill(kern) {
             if (e.key === 'Enter' && enterNeer) {
                 enterNeer = false;
                 ControleerOp();
+            }
+        });
+    }
+
+    // The clear button never takes the focus: the row gets it back, in the
+    // rightmost box.
+    const wis = $('Wis1');
+    wis.addEventListener('pointerdown', (e) => e.preventDefault());
+    wis.addEventListener('click', WisVerschil);
+
+    // The helpers on: the helper shows and every differing character turns
+    // red; off, both go and the row is black again.
+    function HulpjesGewijzigd() {
+        $('Hulpje').hidden = !hulpjesAan();
+        if (!hulpjesAan())
+            $('HulpjePijL').hidden = true;
+            for (let n = 1; n <= KOLOMMEN; ++n)
+            ZetTekstKleur(n);
+        return kern.SchakelaarStand($('Hulpjes').textContent, hulpjesAan());
+    }
+
+    // Simple mode has no decimals, so their field goes out of sight; its
+    // text stays and is in force again when simple mode ends.
+    function EenvoudigGewijzigd() {
+        const eenvoudig = $('EenvoudigVinkje').checked;
+        $('CijfersNaDeKomma').hidden = eenvoudig;
+        $('Label2').hidden = eenvoudig;
+        NieuweOefening();
+        NieuweReeks();
+        return kern.SchakelaarStand($('Eenvoudig').textContent, eenvoudig) + ' ' + kern.OefeningUitleg();
+    }
+
+    // A click on a check box goes on to the answer row; Space on it keeps
+    // the focus on it, and what changed is said.
+    for (const [naam, gewijzigd] of [['Eenvoudig', EenvoudigGewijzigd], ['Hulpjes', HulpjesGewijzigd]]) {
+        const vinkje = $(`${naam}Vinkje`);
+        // Space is the one key that ticks a check box; a click or tap comes
+        // with no key down.
+        let perToets = false;
+        // A press on the box or its caption leaves the focus where it is;
+        // the click then ticks it and sends the focus on.
+        $(naam).addEventListener('pointerdown', (e) => e.preventDefault());
+        vinkje.addEventListener('keydown', (e) => { perToets = e.key === ' '; });
+        vinkje.addEventListener('keyup', () => { setTimeout(() => { perToets = false; }); });
+        vinkje.addEventListener('change', () => {
+            const toets = perToets;
+            perToets = false;
+            const tekst = gewijzigd();
+            // WebKit focuses a clicked check box after its change, so the
+            // row takes the focus back once the click is over.
+            // What changed is said after the box entered says its column.
+            if (toets) {
+                vinkje.focus({ preventScroll: true });
+                Zeg(tekst);
+            } else {
+                setTimeout(() => {
+                    FocusKolom(actieveKolom);
+                    Zeg(tekst);
+                });
             }
         });
     }
@@ -158,5 +289,9 @@ export function Drill(kern) {
 
     NieuweReeks();
     NieuweOefening();
-    return { NieuweOefening, NieuweReeks, ControleerNeer, ControleerOp, FocusKolom, ActieveKolom: () => actieveKolom };
+    return {
+        NieuweOefening, NieuweReeks, ControleerNeer, ControleerOp, FocusKolom, WisVerschil,
+        ActieveKolom: () => actieveKolom,
+        FocusActieveKolom: () => FocusKolom(actieveKolom),
+    };
 }

@@ -28,13 +28,21 @@ function Toestand() {
     for (let n = 1; n <= 11; ++n) {
         const v = el(`Tot${n}`);
         if (zichtbaar(v))
-            vakken.push({ n, waarde: v.value, kleur: getComputedStyle(v).backgroundColor });
+            vakken.push({ n, waarde: v.value, kleur: getComputedStyle(v).backgroundColor, tekstkleur: getComputedStyle(v).color });
     }
+    const actief = document.activeElement;
+    const hulpje = el('Hulpje');
     return {
         aftrektal: el('AftrektalDisplay').textContent,
         aftrekker: el('AftrekkerDisplay').textContent,
         vakken,
-        focus: document.activeElement?.id ?? null,
+        focus: actief?.id ?? null,
+        // What the focused box has selected: its whole character, or only a caret.
+        geselecteerd: actief?.tagName === 'INPUT' && actief.type === 'text' && actief.value !== ''
+            ? actief.selectionStart === 0 && actief.selectionEnd === actief.value.length : null,
+        gezegd: el('Aankondiging').textContent,
+        hulpje: zichtbaar(hulpje) ? { tekst: hulpje.textContent, links: hulpje.getBoundingClientRect().left } : null,
+        decimalenZichtbaar: zichtbaar(el('CijfersNaDeKomma')),
         reeks: el('Reeksteller').textContent,
         punten: el('Label6').textContent,
         maxPunten: el('Label8').textContent,
@@ -99,6 +107,13 @@ async function VulIn(b, getal) {
 }
 
 const verschil = (t) => Number(t.aftrektal) - Number(t.aftrekker);
+
+async function Druk(b, toets) {
+    await b.toetsNeer(toets);
+    await b.toetsOp(toets);
+}
+
+const vakLinks = (n) => document.getElementById(`Tot${n}`).getBoundingClientRect().left;
 
 let dienaar;
 let adres;
@@ -191,6 +206,7 @@ for (const naam of gekozen) {
                     try {
                         t = await WachtOp(b, (t) => t.vakken.every((v) => v.kleur === kleur), `${wat}: ingedrukt`);
                         assert.equal(t.focus, focus, `${wat}: de focus blijft in de rij`);
+                        assert.equal(t.gezegd, goed ? 'Goed' : 'Fout', wat);
                     } finally {
                         // Released also after a failure, so that the next test starts with nothing held.
                         await op();
@@ -199,6 +215,96 @@ for (const naam of gekozen) {
                     assert.equal(t.focus, focus, `${wat}: de focus blijft in de rij`);
                 }
             }
+        });
+
+        async function BeginMetTweeCijfers() {
+            let t = await Begin();
+            for (let i = 0; i < 30 && t.aftrektal.length < 2; ++i)
+                t = await Begin();
+            assert.equal(t.aftrektal.length, 2, 'een aftrektal van twee cijfers');
+            return t;
+        }
+
+        it('zegt de nieuwe oefening en elke kolom bij binnenkomst', async () => {
+            const t = await BeginMetTweeCijfers();
+            assert.equal(t.gezegd, `Nieuwe oefening: ${t.aftrektal} min ${t.aftrekker}.`);
+            await Druk(b, 'ArrowLeft');
+            const t2 = await b.waarde(Toestand);
+            assert.equal(t2.focus, 'Tot10');
+            const onder = t.aftrekker.length === 2 ? t.aftrekker[0] : 'leeg';
+            assert.equal(t2.gezegd, `Aftrektal ${t.aftrektal[0]}, aftrekker ${onder}.`);
+        });
+
+        it('de rij: geldige en ongeldige tekens, pijltjes, Backspace, selectie en *', async () => {
+            await BeginMetTweeCijfers();
+            // Each step, then the focused box, what each box holds and
+            // whether the focused box's character is selected.
+            const stappen = [
+                ['a', () => b.typ('a'), 'Tot11', ['', 'a'], false],
+                ['pijl links', () => Druk(b, 'ArrowLeft'), 'Tot10', ['', 'a'], null],
+                ['pijl links rond', () => Druk(b, 'ArrowLeft'), 'Tot11', ['', 'a'], true],
+                ['punt wordt komma', () => b.typ('.'), 'Tot10', ['', ','], null],
+                ['pijl rechts', () => Druk(b, 'ArrowRight'), 'Tot11', ['', ','], true],
+                ['Backspace wist en blijft', () => Druk(b, 'Backspace'), 'Tot11', ['', ''], null],
+                ['Backspace leeg gaat links', () => Druk(b, 'Backspace'), 'Tot10', ['', ''], null],
+                ['cijfer', () => b.typ('7'), 'Tot10', ['7', ''], false],
+                ['rechts rond naar de eerste', async () => { await Druk(b, 'ArrowRight'); await Druk(b, 'ArrowRight'); },
+                    'Tot10', ['7', ''], true],
+                ['tik zet de caret', async () => { await b.aanraakNeer('#Tot11'); await b.aanraakOp();
+                    await b.klik('#Tot10'); }, 'Tot10', ['7', ''], false],
+                ['* wist de rij', () => b.klik('#Wis1'), 'Tot11', ['', ''], null],
+            ];
+            for (const [wat, stap, focus, waarden, geselecteerd] of stappen) {
+                await stap();
+                const t = await b.waarde(Toestand);
+                assert.deepEqual([t.focus, t.vakken.map((v) => v.waarde), t.geselecteerd], [focus, waarden, geselecteerd], wat);
+            }
+        });
+
+        it('Hulpjes: het hulpje boven de kolom, een fout cijfer rood, Spatie houdt de focus', async () => {
+            // An exercise that borrows in the rightmost column, where the helper shows.
+            const leent = (t) => t.aftrektal.length === 2 && Number(t.aftrektal) % 10 < Number(t.aftrekker) % 10;
+            let t = await Begin();
+            for (let i = 0; i < 40 && !leent(t); ++i)
+                t = await Begin();
+            assert.ok(leent(t), 'een oefening die rechts leent');
+            await b.klik('#Hulpjes');
+            t = await WachtOp(b, (t) => t.focus === 'Tot11' && t.gezegd === 'Hulpjes aan.', 'de focus terug in de rij');
+            assert.deepEqual([t.focus, t.gezegd], ['Tot11', 'Hulpjes aan.']);
+            await Druk(b, 'ArrowLeft');
+            await Druk(b, 'ArrowRight');
+            t = await b.waarde(Toestand);
+            assert.equal(t.hulpje?.tekst, String(10 + Number(t.aftrektal) % 10), JSON.stringify(t));
+            assert.match(t.gezegd, new RegExp(`, hulpje ${t.hulpje.tekst}\\.$`));
+            assert.equal(t.hulpje.links, await b.waarde(vakLinks, 11));
+            const juist = String(verschil(t) % 10);
+            const fout = String((verschil(t) + 1) % 10);
+            for (const [teken, kleur] of [[fout, ROOD], [juist, 'rgb(0, 0, 0)']]) {
+                await b.klik('#Wis1');
+                await b.typ(teken);
+                t = await b.waarde(Toestand);
+                assert.equal(t.vakken.find((v) => v.n === 11).tekstkleur, kleur, teken);
+            }
+            await b.waarde(() => document.getElementById('HulpjesVinkje').focus());
+            await Druk(b, ' ');
+            t = await b.waarde(Toestand);
+            assert.deepEqual([t.focus, t.gezegd, t.hulpje], ['HulpjesVinkje', 'Hulpjes uit.', null]);
+            assert.equal(t.vakken.find((v) => v.n === 11).tekstkleur, 'rgb(0, 0, 0)');
+        });
+
+        it('Eenvoudig trekt een nieuwe oefening in een nieuwe reeks, zonder decimalen', async () => {
+            await Begin();
+            await b.klik('#VolgendeOefening');
+            await WachtOp(b, (t) => t.reeks === '2', 'de tweede oefening');
+            await b.klik('#Eenvoudig');
+            let t = await WachtOp(b, (t) => t.reeks === '1' && t.focus === 'Tot11' && t.gezegd.startsWith('Eenvoudig'), 'een nieuwe reeks');
+            assert.deepEqual([t.focus, t.decimalenZichtbaar], ['Tot11', false]);
+            assert.equal(t.gezegd, `Eenvoudig aan. Nieuwe oefening: ${t.aftrektal} min ${t.aftrekker}.`);
+            await b.waarde(() => document.getElementById('EenvoudigVinkje').focus());
+            await Druk(b, ' ');
+            t = await b.waarde(Toestand);
+            assert.deepEqual([t.focus, t.decimalenZichtbaar], ['EenvoudigVinkje', true]);
+            assert.equal(t.gezegd, `Eenvoudig uit. Nieuwe oefening: ${t.aftrektal} min ${t.aftrekker}.`);
         });
 
         it('VOLGENDE OEFENING en Ctrl+Enter tellen het punt en trekken de volgende', async () => {
