@@ -97,6 +97,25 @@ export async function LaadKern(adres = new URL('../kern.wasm', import.meta.url))
             zetInvoer(3, opschrift.trim());
             return tekstOp(k.tallomat_schakelaar_stand(aan ? 1 : 0));
         },
+        // What a commit (verlaat false) or a leave of settings field `veld`
+        // (0 minuend, 1 subtrahend, 2 decimals, 3 minutes) comes to.
+        Veldregel(veld, verlaat, { tekst, bewaard, ander, aftrektal }) {
+            zetInvoer(4, tekst);
+            zetInvoer(5, bewaard);
+            zetInvoer(6, ander);
+            zetInvoer(7, aftrektal);
+            k.tallomat_veldregel(veld, verlaat ? 1 : 0);
+            const aftrekker = k.tallomat_afloop_aftrekker();
+            const startknop = k.tallomat_afloop_startknop();
+            return {
+                veld: tekstOp(k.tallomat_afloop_veld()),
+                aftrekker: aftrekker === 0 ? null : tekstOp(aftrekker),
+                nieuweOefening: k.tallomat_afloop_nieuwe_oefening() === 1,
+                startknop: startknop < 0 ? null : startknop === 1,
+                weigering: tekstOp(k.tallomat_afloop_weigering()),
+                melding: tekstOp(k.tallomat_afloop_melding()),
+            };
+        },
         OefeningUitleg: () => tekstOp(k.tallomat_oefening_uitleg()),
         KolomUitleg: (kolom, hulpjes) => tekstOp(k.tallomat_kolom_uitleg(kolom, hulpjes ? 1 : 0)),
     };

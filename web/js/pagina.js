@@ -8,6 +8,7 @@ const ZWART = 'rgb(0, 0, 0)';
 const KOLOMMEN = 11;
 
 import { Zeg } from './aankondiging.js';
+import { Instellingen } from './instellingen.js';
 
 const $ = (id) => document.getElementById(id);
 const vak = (n) => $(`Tot${n}`);
@@ -18,6 +19,7 @@ export function Drill(kern) {
     let actieveKolom = KOLOMMEN;
     let enterNeer = false;
     let perAanwijzer = false;  // the next focus entry comes from a click or tap
+    let trekt = false;  // a new exercise is being drawn, and is said as a whole
 
     const hulpjesAan = () => $('HulpjesVinkje').checked;
 
@@ -41,7 +43,8 @@ export function Drill(kern) {
         actieveKolom = n;
         if (!DoorAanwijzer())
             vak(n).select();
-        Zeg(kern.KolomUitleg(n, hulpjesAan()));
+        if (!trekt)
+            Zeg(kern.KolomUitleg(n, hulpjesAan()));
         if (!hulpjesAan())
             return;
         const stand = kern.PlaatsHulpjes(n);
@@ -99,10 +102,15 @@ export function Drill(kern) {
         $('AftrekkerDisplay').textContent = kern.Aftrekker();
         for (let n = 1; n < KOLOMMEN; ++n)
             vak(n).hidden = !kern.VakZichtbaar(n);
-        WisVerschil();
+        trekt = true;
+        try {
+            WisVerschil();
+        } finally {
+            trekt = false;
+        }
         ToonPunten();
-        // Said after the focus came to the rightmost box, whose column it
-        // would otherwise cut off.
+        // Said as a whole: the column of the box the focus came to would cut
+        // it off.
         Zeg(kern.OefeningUitleg());
     }
 
@@ -287,6 +295,7 @@ export function Drill(kern) {
         NieuweReeks();
     });
 
+    Instellingen(kern, { NieuweOefening, NieuweReeks });
     NieuweReeks();
     NieuweOefening();
     return {

@@ -43,6 +43,8 @@ function Toestand() {
         gezegd: el('Aankondiging').textContent,
         hulpje: zichtbaar(hulpje) ? { tekst: hulpje.textContent, links: hulpje.getBoundingClientRect().left } : null,
         decimalenZichtbaar: zichtbaar(el('CijfersNaDeKomma')),
+        velden: ['MaximumAftrektal', 'MaximumAftrekker', 'CijfersNaDeKomma'].map((id) => el(id).value),
+        melding: el('Melding')?.open ? el('MeldingTekst').textContent : null,
         reeks: el('Reeksteller').textContent,
         punten: el('Label6').textContent,
         maxPunten: el('Label8').textContent,
@@ -305,6 +307,66 @@ for (const naam of gekozen) {
             t = await b.waarde(Toestand);
             assert.deepEqual([t.focus, t.decimalenZichtbaar], ['EenvoudigVinkje', true]);
             assert.equal(t.gezegd, `Eenvoudig uit. Nieuwe oefening: ${t.aftrektal} min ${t.aftrekker}.`);
+        });
+
+        describe('de instellingen', () => {
+            const nieuw = (t) => `Nieuwe oefening: ${t.aftrektal} min ${t.aftrekker}.`;
+            // The field clicked (which empties it), the text typed, how it is
+            // committed or left; then the fields' texts, and what is said
+            // beside the new exercise that a taken or refused value draws.
+            const gevallen = [
+                ['aftrektal 50', 'MaximumAftrektal', '50', 'Enter', ['50', '10', '0'], ''],
+                ['aftrektal 0 blijft 100', 'MaximumAftrektal', '0', 'Enter', ['100', '10', '0'],
+                    'Max. Aftrektal: 0 ligt niet tussen 1 en 999999; het blijft 100. '],
+                ['aftrektal 12,5', 'MaximumAftrektal', '12,5', 'Enter', ['100', '10', '0'],
+                    'Max. Aftrektal: 12,5 is geen geheel getal; het blijft 100. '],
+                ['aftrektal 30 verlaten', 'MaximumAftrektal', '30', 'verlaten', ['30', '10', '0'], ''],
+                ['aftrektal 5 verlaten: de aftrekker volgt', 'MaximumAftrektal', '5', 'verlaten', ['5', '5', '0'], ''],
+                ['aftrekker 7', 'MaximumAftrekker', '7', 'Enter', ['100', '7', '0'], ''],
+                ['aftrekker 7 verlaten', 'MaximumAftrekker', '7', 'verlaten', ['100', '7', '0'], ''],
+                ['decimalen 2', 'CijfersNaDeKomma', '2', 'Enter', ['100', '10', '2'], ''],
+                ['decimalen 7 blijft 0', 'CijfersNaDeKomma', '7', 'Enter', ['100', '10', '0'],
+                    'Cijfers na de komma: 7 ligt niet tussen 0 en 4; het blijft 0. '],
+            ];
+            for (const [wat, id, tekst, hoe, velden, gezegd] of gevallen) {
+                it(wat, async () => {
+                    await Begin();
+                    await b.klik('#VolgendeOefening');
+                    await WachtOp(b, (t) => t.reeks === '2', 'de tweede oefening');
+                    await b.klik(`#${id}`);
+                    let t = await b.waarde(Toestand);
+                    assert.deepEqual([t.focus, t.volgende, t.velden[['MaximumAftrektal', 'MaximumAftrekker',
+                        'CijfersNaDeKomma'].indexOf(id)]], [id, false, ''], 'een klik maakt het veld leeg');
+                    await b.typ(tekst);
+                    if (hoe === 'Enter')
+                        await Druk(b, 'Enter');
+                    else
+                        await b.klik('#Tot11');
+                    t = await WachtOp(b, (t) => t.reeks === '1', 'een nieuwe reeks');
+                    assert.deepEqual([t.velden, t.focus], [velden, 'Tot11']);
+                    assert.ok(t.gezegd.startsWith(gezegd + nieuw(t)), t.gezegd);
+                    const getal = (s) => Number(s.replace(',', '.'));
+                    assert.ok(getal(t.aftrektal) <= Number(velden[0]) && getal(t.aftrekker) <= Number(velden[1]),
+                        `${t.aftrektal} - ${t.aftrekker}`);
+                    assert.ok((t.aftrektal.split(',')[1] ?? '').length <= Number(velden[2]), t.aftrektal);
+                });
+            }
+
+            it('een leeg veld geeft een melding die OK, Enter of Esc sluit', async () => {
+                for (const sluit of [() => b.klik('#MeldingOK'), () => Druk(b, 'Enter'), () => Druk(b, 'Escape')]) {
+                    await Begin();
+                    // The second click saves the empty text: nothing to fall back on.
+                    await b.klik('#MaximumAftrektal');
+                    await b.klik('#MaximumAftrektal');
+                    await Druk(b, 'Enter');
+                    let t = await WachtOp(b, (t) => t.melding !== null, 'de melding');
+                    assert.deepEqual([t.melding, t.focus], ['Een leeg vak is geen geldig geheel getal.', 'MeldingOK']);
+                    await sluit();
+                    t = await WachtOp(b, (t) => t.melding === null, 'de melding dicht');
+                    // Back in the field, which was neither left nor entered again.
+                    assert.deepEqual([t.focus, t.velden[0], t.volgende], ['MaximumAftrektal', '', false]);
+                }
+            });
         });
 
         it('VOLGENDE OEFENING en Ctrl+Enter tellen het punt en trekken de volgende', async () => {
