@@ -119,10 +119,23 @@ export function Drill(kern) {
         ToonPunten();
     }
 
-    function ControleerNeer() {
+    // The row coloured by its verdict, which the next exercise counts.
+    function Controleer() {
         StuurRij();
         const goed = kern.Controleer();
         ZetAchtergrond(goed ? GROEN : ROOD);
+        return goed;
+    }
+
+    // Locked, as a disabled part of the window: nothing in it takes a
+    // click, a key or the focus.
+    function Vergrendel(deel, aan) {
+        for (const e of $(deel).querySelectorAll('input, button'))
+            e.disabled = aan;
+    }
+
+    function ControleerNeer() {
+        const goed = Controleer();
         $('VolgendeOefening').hidden = false;
         FocusKolom(actieveKolom);
         Zeg(goed ? 'Goed' : 'Fout');
@@ -179,6 +192,10 @@ export function Drill(kern) {
                 return;
             }
             e.preventDefault();
+            // A key held since a settings field committed, or since the
+            // last check, repeats here: it is no new press.
+            if (e.repeat)
+                return;
             if (e.ctrlKey) {
                 if (!$('VolgendeOefening').hidden)
                     VolgendeOefening();
@@ -299,7 +316,9 @@ export function Drill(kern) {
     NieuweReeks();
     NieuweOefening();
     return {
-        NieuweOefening, NieuweReeks, ControleerNeer, ControleerOp, FocusKolom, WisVerschil,
+        NieuweOefening, NieuweReeks, Controleer, ControleerNeer, ControleerOp, FocusKolom, WisVerschil,
+        VergrendelInstellingen: (aan) => Vergrendel('Instellingen', aan),
+        VergrendelOefening: (aan) => Vergrendel('Panel1', aan),
         ActieveKolom: () => actieveKolom,
         FocusActieveKolom: () => FocusKolom(actieveKolom),
     };

@@ -352,6 +352,28 @@ for (const naam of gekozen) {
                 });
             }
 
+            it('Enter ingedrukt gehouden legt één keer vast en controleert de rij niet', async () => {
+                await Begin();
+                await b.klik('#MaximumAftrektal');
+                await b.typ('50');
+                await b.waarde(() => {
+                    window.gezegd = [];
+                    new MutationObserver(() => window.gezegd.push(document.getElementById('Aankondiging').textContent))
+                        .observe(document.getElementById('Aankondiging'), { childList: true });
+                });
+                // Puppeteer sends the second and third as repeats. WebKit's
+                // WebDriver does not: there this passed without the guard
+                // against repeats too, so only the other two catch it.
+                for (let i = 0; i < 3; ++i)
+                    await b.toetsNeer('Enter');
+                await b.toetsOp('Enter');
+                const t = await WachtOp(b, (t) => t.focus === 'Tot11', 'de nieuwe oefening');
+                assert.deepEqual([t.velden[0], t.volgende], ['50', false]);
+                assert.ok(t.vakken.every((v) => v.kleur === WIT), JSON.stringify(t.vakken));
+                const alles = await b.waarde(() => window.gezegd);
+                assert.equal(alles.length, 1, JSON.stringify(alles));
+            });
+
             it('een leeg veld geeft een melding die OK, Enter of Esc sluit', async () => {
                 for (const sluit of [() => b.klik('#MeldingOK'), () => Druk(b, 'Enter'), () => Druk(b, 'Escape')]) {
                     await Begin();
