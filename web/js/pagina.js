@@ -45,8 +45,11 @@ export function Drill(kern) {
             vak(n).select();
         if (!trekt)
             Zeg(kern.KolomUitleg(n, hulpjesAan()));
-        if (!hulpjesAan())
-            return;
+        if (hulpjesAan())
+            PlaatsHulpjes(n);
+    }
+
+    function PlaatsHulpjes(n) {
         const stand = kern.PlaatsHulpjes(n);
         const hulpje = $('Hulpje');
         const pijl = $('HulpjePijL');
@@ -222,9 +225,14 @@ export function Drill(kern) {
     // The helpers on: the helper shows and every differing character turns
     // red; off, both go and the row is black again.
     function HulpjesGewijzigd() {
-        $('Hulpje').hidden = !hulpjesAan();
-        if (!hulpjesAan())
+        // The box with the focus keeps it, so its entry does not place the
+        // helpers: they are placed for it here.
+        if (hulpjesAan()) {
+            PlaatsHulpjes(actieveKolom);
+        } else {
+            $('Hulpje').hidden = true;
             $('HulpjePijL').hidden = true;
+        }
             for (let n = 1; n <= KOLOMMEN; ++n)
             ZetTekstKleur(n);
         return kern.SchakelaarStand($('Hulpjes').textContent, hulpjesAan());

@@ -42,6 +42,7 @@ function Toestand() {
             ? actief.selectionStart === 0 && actief.selectionEnd === actief.value.length : null,
         gezegd: el('Aankondiging').textContent,
         hulpje: zichtbaar(hulpje) ? { tekst: hulpje.textContent, links: hulpje.getBoundingClientRect().left } : null,
+        pijl: zichtbaar(el('HulpjePijL')) ? el('HulpjePijL').getBoundingClientRect().left : null,
         decimalenZichtbaar: zichtbaar(el('CijfersNaDeKomma')),
         velden: ['MaximumAftrektal', 'MaximumAftrekker', 'CijfersNaDeKomma'].map((id) => el(id).value),
         melding: el('Melding')?.open ? el('MeldingTekst').textContent : null,
@@ -263,35 +264,49 @@ for (const naam of gekozen) {
             }
         });
 
-        it('Hulpjes: het hulpje boven de kolom, een fout cijfer rood, Spatie houdt de focus', async () => {
+        it('Hulpjes: het hulpje en de pijl boven de kolom, een fout cijfer rood, de focus blijft of komt terug', async () => {
             // An exercise that borrows in the rightmost column, where the helper shows.
             const leent = (t) => t.aftrektal.length === 2 && Number(t.aftrektal) % 10 < Number(t.aftrekker) % 10;
             let t = await Begin();
             for (let i = 0; i < 40 && !leent(t); ++i)
                 t = await Begin();
             assert.ok(leent(t), 'een oefening die rechts leent');
+            const zwart = 'rgb(0, 0, 0)';
+            const juist = String(verschil(t) % 10);
+            const fout = String((verschil(t) + 1) % 10);
+            await b.typ(fout);
+            await Druk(b, 'ArrowRight');
             await b.klik('#Hulpjes');
-            t = await WachtOp(b, (t) => t.focus === 'Tot11' && t.gezegd === 'Hulpjes aan.', 'de focus terug in de rij');
-            assert.deepEqual([t.focus, t.gezegd], ['Tot11', 'Hulpjes aan.']);
+            t = await WachtOp(b, (t) => t.gezegd === 'Hulpjes aan.', 'Hulpjes aan');
+            // Typed before, the differing digit turns red; the borrow's
+            // working value stands over the column, the arrow over the one
+            // it borrows from.
+            assert.deepEqual([t.focus, t.vakken.find((v) => v.n === 11).tekstkleur], ['Tot11', ROOD]);
+            assert.equal(t.hulpje?.tekst, String(10 + Number(t.aftrektal) % 10), JSON.stringify(t));
+            assert.deepEqual([t.hulpje.links, t.pijl], [await b.waarde(vakLinks, 11), await b.waarde(vakLinks, 10)]);
             await Druk(b, 'ArrowLeft');
             await Druk(b, 'ArrowRight');
             t = await b.waarde(Toestand);
-            assert.equal(t.hulpje?.tekst, String(10 + Number(t.aftrektal) % 10), JSON.stringify(t));
             assert.match(t.gezegd, new RegExp(`, hulpje ${t.hulpje.tekst}\\.$`));
-            assert.equal(t.hulpje.links, await b.waarde(vakLinks, 11));
-            const juist = String(verschil(t) % 10);
-            const fout = String((verschil(t) + 1) % 10);
-            for (const [teken, kleur] of [[fout, ROOD], [juist, 'rgb(0, 0, 0)']]) {
+            for (const [teken, kleur] of [[juist, zwart], [fout, ROOD]]) {
                 await b.klik('#Wis1');
                 await b.typ(teken);
                 t = await b.waarde(Toestand);
                 assert.equal(t.vakken.find((v) => v.n === 11).tekstkleur, kleur, teken);
             }
+            // The click goes back to the box the focus was in, the one left
+            // of the digit just typed.
+            assert.equal(t.focus, 'Tot10');
+            await b.klik('#Hulpjes');
+            t = await WachtOp(b, (t) => t.gezegd === 'Hulpjes uit.', 'Hulpjes uit');
+            assert.deepEqual([t.focus, t.hulpje, t.pijl, t.vakken.find((v) => v.n === 11).tekstkleur],
+                ['Tot10', null, null, zwart]);
+            // Space on the check box keeps the focus there.
             await b.waarde(() => document.getElementById('HulpjesVinkje').focus());
             await Druk(b, ' ');
             t = await b.waarde(Toestand);
-            assert.deepEqual([t.focus, t.gezegd, t.hulpje], ['HulpjesVinkje', 'Hulpjes uit.', null]);
-            assert.equal(t.vakken.find((v) => v.n === 11).tekstkleur, 'rgb(0, 0, 0)');
+            assert.deepEqual([t.focus, t.gezegd, t.vakken.find((v) => v.n === 11).tekstkleur],
+                ['HulpjesVinkje', 'Hulpjes aan.', ROOD]);
         });
 
         it('Eenvoudig trekt een nieuwe oefening in een nieuwe reeks, zonder decimalen', async () => {
@@ -345,8 +360,9 @@ for (const naam of gekozen) {
                     t = await WachtOp(b, (t) => t.reeks === '1', 'een nieuwe reeks');
                     assert.deepEqual([t.velden, t.focus], [velden, 'Tot11']);
                     assert.ok(t.gezegd.startsWith(gezegd + nieuw(t)), t.gezegd);
-                    const getal = (s) => Number(s.replace(',', '.'));
-                    assert.ok(getal(t.aftrektal) <= Number(velden[0]) && getal(t.aftrekker) <= Number(velden[1]),
+                    // The limits bound the whole part; the decimals come beside it.
+                    const heel = (s) => Number(s.split(',')[0]);
+                    assert.ok(heel(t.aftrektal) <= Number(velden[0]) && heel(t.aftrekker) <= Number(velden[1]),
                         `${t.aftrektal} - ${t.aftrekker}`);
                     assert.ok((t.aftrektal.split(',')[1] ?? '').length <= Number(velden[2]), t.aftrektal);
                 });
