@@ -249,34 +249,35 @@ export function Drill(kern) {
         return kern.SchakelaarStand($('Eenvoudig').textContent, eenvoudig) + ' ' + kern.OefeningUitleg();
     }
 
-    // A click on a check box goes on to the answer row; Space on it keeps
-    // the focus on it, and what changed is said.
+    // A click or tap on a check box goes on to the answer row; by key (or a
+    // screen reader's press action) the pupil stays on the box, so that a
+    // second press unticks it. What changed is said.
     for (const [naam, gewijzigd] of [['Eenvoudig', EenvoudigGewijzigd], ['Hulpjes', HulpjesGewijzigd]]) {
         const vinkje = $(`${naam}Vinkje`);
-        // Space is the one key that ticks a check box; a click or tap comes
-        // with no key down.
-        let perToets = false;
+        let perAanwijzerGetikt = false;
         // A press on the box or its caption leaves the focus where it is;
         // the click then ticks it and sends the focus on.
-        $(naam).addEventListener('pointerdown', (e) => e.preventDefault());
-        vinkje.addEventListener('keydown', (e) => { perToets = e.key === ' '; });
-        vinkje.addEventListener('keyup', () => { setTimeout(() => { perToets = false; }); });
+        $(naam).addEventListener('pointerdown', (e) => {
+            e.preventDefault();
+            perAanwijzerGetikt = e.button === 0;
+        });
+        vinkje.addEventListener('keydown', () => { perAanwijzerGetikt = false; });
         vinkje.addEventListener('change', () => {
-            const toets = perToets;
-            perToets = false;
+            const aanwijzer = perAanwijzerGetikt;
+            perAanwijzerGetikt = false;
             const tekst = gewijzigd();
-            // WebKit focuses a clicked check box after its change, so the
-            // row takes the focus back once the click is over.
-            // What changed is said after the box entered says its column.
-            if (toets) {
+            if (!aanwijzer) {
                 vinkje.focus({ preventScroll: true });
                 Zeg(tekst);
-            } else {
-                setTimeout(() => {
-                    FocusKolom(actieveKolom);
-                    Zeg(tekst);
-                });
+                return;
             }
+            // WebKit focuses a clicked check box after its change, so the
+            // row takes the focus back once the click is over; what changed
+            // is said after the box entered says its column.
+            setTimeout(() => {
+                FocusKolom(actieveKolom);
+                Zeg(tekst);
+            });
         });
     }
 

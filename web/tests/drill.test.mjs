@@ -111,6 +111,16 @@ PerBrowser((b, Begin) => {
         t = await b.waarde(Toestand);
         assert.deepEqual([t.focus, t.decimalenZichtbaar], ['EenvoudigVinkje', true]);
         assert.equal(t.gezegd, `Eenvoudig uit. Nieuwe oefening: ${t.aftrektal} min ${t.aftrekker}.`);
+        // A press that no pointer made, as a screen reader's, stays too; a tap goes on.
+        await b.waarde(() => document.getElementById('EenvoudigVinkje').click());
+        t = await b.waarde(Toestand);
+        assert.deepEqual([t.focus, t.decimalenZichtbaar, t.gezegd],
+            ['EenvoudigVinkje', false, `Eenvoudig aan. Nieuwe oefening: ${t.aftrektal} min ${t.aftrekker}.`]);
+        await b.aanraakNeer('#Eenvoudig');
+        await b.aanraakOp();
+        t = await WachtOp(b, (t) => t.focus === 'Tot11' && t.gezegd.startsWith('Eenvoudig uit.'), 'getikt');
+        assert.deepEqual([t.decimalenZichtbaar, t.gezegd],
+            [true, `Eenvoudig uit. Nieuwe oefening: ${t.aftrektal} min ${t.aftrekker}.`]);
     });
 
     describe('de instellingen', () => {
