@@ -10,6 +10,7 @@
 #include "app/schermlezer.h"
 #include "app/tform1.h"
 #include "engine/controle.h"
+#include "entry/antwoordregels.h"
 #include "entry/antwoordvak.h"
 #include "entry/voorleesregels.h"
 
@@ -78,7 +79,7 @@ void TForm1::VerbindKontroleer() {
     filter->Bewaak(ui.Kontroleer);
     connect(ui.Kontroleer, &QPushButton::clicked, this, &TForm1::KontroleerClick);
     kortOordeel_.setSingleShot(true);
-    kortOordeel_.setInterval(300);
+    kortOordeel_.setInterval(tallomat::KortOordeelMs);
     connect(&kortOordeel_, &QTimer::timeout, this, [this] { ZetAchtergrond(kleur::Wit); });
 }
 

@@ -39,6 +39,10 @@ Richting RichtingVanToets(Toets toets);
 // the left wrap round to box 11, a move right from box 11 to the leftmost.
 int KolomNaToets(int n, Richting richting, const Zichtbaarheid& zichtbaar);
 
+// How long a check that no held button or key ends shows its verdict (a
+// press by key or by a screen reader), in milliseconds.
+inline constexpr int KortOordeelMs = 300;
+
 // A character is shown in red (aids on) when it is not the expected one.
 bool IsAfwijkend(std::string_view tekst, char verwacht);
 
