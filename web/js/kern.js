@@ -61,6 +61,8 @@ export async function LaadKern(adres = new URL('../kern.wasm', import.meta.url))
             k.tallomat_zet_vak(kolom, zichtbaar ? 1 : 0);
         },
         Controleer: () => k.tallomat_controleer() === 1,
+        // How long a press that holds nothing down shows the verdict, in ms.
+        KortOordeelMs: () => k.tallomat_kort_oordeel_ms(),
         NieuweReeks: () => k.tallomat_nieuwe_reeks(),
         Volgende: () => k.tallomat_volgende(),
         Punten: () => k.tallomat_punten(),

@@ -19,7 +19,8 @@ export function Drill(kern) {
     let actieveKolom = KOLOMMEN;
     let enterNeer = false;
     let perAanwijzer = false;  // the next focus entry comes from a click or tap
-    let trekt = false;  // a new exercise is being drawn, and is said as a whole
+    let trekt = false;
+    let kortOordeel = null;  // ends a check that no held button or key ends  // a new exercise is being drawn, and is said as a whole
 
     const hulpjesAan = () => $('HulpjesVinkje').checked;
 
@@ -138,6 +139,7 @@ export function Drill(kern) {
     }
 
     function ControleerNeer() {
+        clearTimeout(kortOordeel);
         const goed = Controleer();
         $('VolgendeOefening').hidden = false;
         FocusKolom(actieveKolom);
@@ -293,14 +295,28 @@ export function Drill(kern) {
         kontroleer.setPointerCapture?.(e.pointerId);
         ControleerNeer();
     });
+    // The click that follows a pointer's release was that press itself.
+    let aanwijzerKlik = false;
     const loslaten = (e) => {
         if (e.pointerId !== ingedrukt)
             return;
         ingedrukt = null;
+        aanwijzerKlik = true;
+        setTimeout(() => { aanwijzerKlik = false; });
         ControleerOp();
     };
     kontroleer.addEventListener('pointerup', loslaten);
     kontroleer.addEventListener('pointercancel', loslaten);
+    // A click that no pointer made (a key on the button, a screen reader's
+    // press) shows the verdict for a moment.
+    kontroleer.addEventListener('click', () => {
+        if (aanwijzerKlik) {
+            aanwijzerKlik = false;
+            return;
+        }
+        ControleerNeer();
+        kortOordeel = setTimeout(() => ZetAchtergrond(WIT), kern.KortOordeelMs());
+    });
     kontroleer.addEventListener('contextmenu', (e) => e.preventDefault());
 
     const volgende = $('VolgendeOefening');

@@ -151,6 +151,8 @@ KERN_EXPORT const char* tallomat_hulpje_tekst() {
 }
 KERN_EXPORT int tallomat_pijl_kolom() { return hulpjes.pijlZichtbaar ? hulpjes.pijlKolom : 0; }
 
+KERN_EXPORT int tallomat_kort_oordeel_ms() { return tallomat::KortOordeelMs; }
+
 // What a screen reader says of the new exercise and of column n.
 KERN_EXPORT const char* tallomat_oefening_uitleg() { return kern::Uitvoer(tallomat::OefeningUitleg(oefening)); }
 KERN_EXPORT const char* tallomat_kolom_uitleg(int kolom, int hulpjesAan) {

@@ -6,7 +6,7 @@
 import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
 
-import { Druk, PerBrowser, ROOD, Toestand, vakLinks, verschil, WachtOp, WIT } from './pagina.mjs';
+import { Druk, GROEN, PerBrowser, ROOD, Toestand, vakLinks, verschil, VulIn, WachtOp, WIT } from './pagina.mjs';
 
 PerBrowser((b, Begin) => {
     async function BeginMetTweeCijfers() {
@@ -51,6 +51,27 @@ PerBrowser((b, Begin) => {
             const t = await b.waarde(Toestand);
             assert.deepEqual([t.focus, t.vakken.map((v) => v.waarde), t.geselecteerd], [focus, waarden, geselecteerd], wat);
         }
+    });
+
+    it('CONTROLEER ingedrukt zonder aanwijzer toont het oordeel even', async () => {
+        for (const goed of [true, false]) {
+            let t = await Begin();
+            await VulIn(b, goed ? verschil(t) : verschil(t) + 1);
+            // A screen reader's press: a click with no pointer, read at once.
+            const kleuren = await b.waarde(() => {
+                document.getElementById('Kontroleer').click();
+                return [...document.querySelectorAll('.vak')].filter((v) => !v.hidden)
+                    .map((v) => getComputedStyle(v).backgroundColor);
+            });
+            assert.ok(kleuren.every((k) => k === (goed ? GROEN : ROOD)), `${goed}: ${kleuren}`);
+            t = await WachtOp(b, (t) => t.vakken.every((v) => v.kleur === WIT), 'weer wit');
+            assert.deepEqual([t.gezegd, t.volgende], [goed ? 'Goed' : 'Fout', true]);
+        }
+        // The click that ends a mouse's press is no second check: the row is
+        // white as soon as the button is let go.
+        await b.klik('#Kontroleer');
+        const t = await b.waarde(Toestand);
+        assert.ok(t.vakken.every((v) => v.kleur === WIT), JSON.stringify(t.vakken));
     });
 
     it('Hulpjes: het hulpje en de pijl boven de kolom, een fout cijfer rood, de focus blijft of komt terug', async () => {
