@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The drill on the page: draws what the core decides and keeps the focus.
 
+import { Zeg } from './aankondiging.js';
+import { Instellingen } from './instellingen.js';
+
 const WIT = 'rgb(255, 255, 255)';
 const GROEN = 'rgb(0, 128, 0)';
 const ROOD = 'rgb(255, 0, 0)';
 const ZWART = 'rgb(0, 0, 0)';
 const KOLOMMEN = 11;
-
-import { Zeg } from './aankondiging.js';
-import { Instellingen } from './instellingen.js';
 
 const $ = (id) => document.getElementById(id);
 const vak = (n) => $(`Tot${n}`);
@@ -19,8 +19,9 @@ export function Drill(kern) {
     let actieveKolom = KOLOMMEN;
     let enterNeer = false;
     let perAanwijzer = false;  // the next focus entry comes from a click or tap
-    let trekt = false;
-    let kortOordeel = null;  // ends a check that no held button or key ends  // a new exercise is being drawn, and is said as a whole
+    let trekt = false;  // a new exercise is being drawn, and is said as a whole
+    let kortOordeel = null;  // ends a check that no held button or key ends
+    let caretNaLoslaten = null;  // the box a press entered
 
     const hulpjesAan = () => $('HulpjesVinkje').checked;
 
@@ -44,6 +45,8 @@ export function Drill(kern) {
         actieveKolom = n;
         if (!DoorAanwijzer())
             vak(n).select();
+        else
+            caretNaLoslaten = n;
         if (!trekt)
             Zeg(kern.KolomUitleg(n, hulpjesAan()));
         if (hulpjesAan())
@@ -189,6 +192,16 @@ export function Drill(kern) {
     for (let n = 1; n <= KOLOMMEN; ++n) {
         vak(n).addEventListener('input', () => VakGewijzigd(n));
         vak(n).addEventListener('pointerdown', () => { perAanwijzer = document.activeElement !== vak(n); });
+        // WebKit gives a box that a mouse press enters back the selection
+        // it had when the program last selected it; the press places a caret.
+        vak(n).addEventListener('mouseup', () => {
+            if (caretNaLoslaten !== n)
+                return;
+            caretNaLoslaten = null;
+            const v = vak(n);
+            if (v.selectionStart !== v.selectionEnd)
+                v.setSelectionRange(v.selectionEnd, v.selectionEnd);
+        });
         vak(n).addEventListener('focus', () => VakBinnen(n));
         vak(n).addEventListener('keydown', (e) => {
             if (e.key !== 'Enter') {

@@ -42,8 +42,14 @@ PerBrowser((b, Begin) => {
             ['cijfer', () => b.typ('7'), 'Tot10', ['7', ''], false],
             ['rechts rond naar de eerste', async () => { await Druk(b, 'ArrowRight'); await Druk(b, 'ArrowRight'); },
                 'Tot10', ['7', ''], true],
-            ['tik zet de caret', async () => { await b.aanraakNeer('#Tot11'); await b.aanraakOp();
-                await b.klik('#Tot10'); }, 'Tot10', ['7', ''], false],
+            ['tik zet de caret', async () => {
+                for (const n of [11, 10]) {
+                    await b.aanraakNeer(`#Tot${n}`);
+                    await b.aanraakOp();
+                }
+            }, 'Tot10', ['7', ''], false],
+            ['pijl rechts', () => Druk(b, 'ArrowRight'), 'Tot11', ['7', ''], null],
+            ['klik zet de caret', () => b.klik('#Tot10'), 'Tot10', ['7', ''], false],
             ['* wist de rij', () => b.klik('#Wis1'), 'Tot11', ['', ''], null],
         ];
         for (const [wat, stap, focus, waarden, geselecteerd] of stappen) {
