@@ -95,12 +95,15 @@ export function Instellingen(kern, drill) {
 
     VELDEN.forEach((v, i) => {
         const veld = $(v.id);
+        // Switching to another window or tab takes the focus away for a
+        // moment: that is not the pupil leaving the field, nor entering it
+        // again on the way back.
         veld.addEventListener('focus', () => {
-            if (!stil)
+            if (!stil && binnen !== v.id)
                 Samen(() => Binnen(i));
         });
         veld.addEventListener('blur', () => {
-            if (stil || binnen !== v.id)
+            if (stil || binnen !== v.id || !document.hasFocus())
                 return;
             binnen = null;
             Samen(() => PasToe(i, true));

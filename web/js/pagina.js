@@ -22,6 +22,7 @@ export function Drill(kern) {
     let trekt = false;  // a new exercise is being drawn, and is said as a whole
     let kortOordeel = null;  // ends a check that no held button or key ends
     let caretNaLoslaten = null;  // the box a press entered
+    let wegUit = null;  // the box the focus was in when the page lost it
 
     const hulpjesAan = () => $('HulpjesVinkje').checked;
 
@@ -202,7 +203,16 @@ export function Drill(kern) {
             if (v.selectionStart !== v.selectionEnd)
                 v.setSelectionRange(v.selectionEnd, v.selectionEnd);
         });
-        vak(n).addEventListener('focus', () => VakBinnen(n));
+        // Coming back from another window or tab is no entry: the box keeps
+        // its caret or selection, and nothing is said.
+        vak(n).addEventListener('blur', () => { wegUit = document.hasFocus() ? null : n; });
+        vak(n).addEventListener('focus', () => {
+            if (wegUit === n) {
+                wegUit = null;
+                return;
+            }
+            VakBinnen(n);
+        });
         vak(n).addEventListener('keydown', (e) => {
             if (e.key !== 'Enter') {
                 if (!e.ctrlKey && !e.altKey && !e.metaKey)

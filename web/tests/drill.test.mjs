@@ -216,6 +216,41 @@ PerBrowser((b, Begin) => {
             assert.equal(alles.length, 1, JSON.stringify(alles));
         });
 
+        it('een ander tabblad laat het veld niet verlaten en niet opnieuw binnengaan', async (c) => {
+            if (!b.pagina)
+                return c.skip('alleen met puppeteer, dat een tweede tabblad opent');
+            await Begin();
+            await b.klik('#MaximumAftrektal');
+            await b.typ('5');
+            const ander = await b.pagina.browser().newPage();
+            try {
+                await ander.bringToFront();
+                await b.pagina.bringToFront();
+            } finally {
+                await ander.close();
+            }
+            let t = await b.waarde(Toestand);
+            assert.deepEqual([t.focus, t.velden[0], t.volgende], ['MaximumAftrektal', '5', false]);
+            // Still the text saved at the click: 0 falls back to it.
+            await Druk(b, 'Backspace');
+            await b.typ('0');
+            await Druk(b, 'Enter');
+            t = await WachtOp(b, (t) => t.focus === 'Tot11', 'vastgelegd');
+            assert.equal(t.velden[0], '100');
+            // Nor does a box of the row say its column again, or select.
+            await b.typ('a');
+            await b.waarde(() => document.getElementById('Aankondiging').replaceChildren());
+            const weer = await b.pagina.browser().newPage();
+            try {
+                await weer.bringToFront();
+                await b.pagina.bringToFront();
+            } finally {
+                await weer.close();
+            }
+            t = await b.waarde(Toestand);
+            assert.deepEqual([t.focus, t.geselecteerd, t.gezegd], ['Tot11', false, '']);
+        });
+
         it('een leeg veld geeft een melding die OK, Enter of Esc sluit', async () => {
             for (const sluit of [() => b.klik('#MeldingOK'), () => Druk(b, 'Enter'), () => Druk(b, 'Escape')]) {
                 await Begin();
