@@ -11,6 +11,7 @@
 #include "app/schermlezer.h"
 #include "app/tform1.h"
 #include "engine/controle.h"
+#include "entry/antwoordregels.h"
 #include "entry/antwoordvak.h"
 #include "entry/voorleesregels.h"
 
@@ -20,10 +21,9 @@ void TForm1::ToonPunten() {
 }
 
 void TForm1::NieuweReeks() {
-    ui.Reeksteller->setText(QStringLiteral("1"));
+    reeks_ = {};
+    ui.Reeksteller->setText(QString::number(reeks_.nummer));
     PasGrootteAan(ui.Reeksteller);
-    Punten = 0;
-    MaxPunten = 1;
     ToonPunten();
 }
 
@@ -87,7 +87,7 @@ void TForm1::VerbindKontroleer() {
     filter->Bewaak(ui.Kontroleer);
     connect(ui.Kontroleer, &QPushButton::clicked, this, &TForm1::KontroleerClick);
     kortOordeel_.setSingleShot(true);
-    kortOordeel_.setInterval(300);
+    kortOordeel_.setInterval(tallomat::KortOordeelMs);
     connect(&kortOordeel_, &QTimer::timeout, this, [this] { ZetAchtergrond(kleur::Wit); });
     // A held Enter comes up where the focus is then: with the row left (F6,
     // a click elsewhere, another window), its release never reaches a box.
@@ -177,12 +177,9 @@ void TForm1::TotCtrlEntertoets() {
 void TForm1::VolgendeOefeningClick() {
     ui.VolgendeOefening->hide();
     ZetAchtergrond(kleur::Wit);
-    if (AntwoordGoed) {
-        ++Punten;
-        ToonPunten();
-    }
-    ui.Reeksteller->setText(QString::number(ui.Reeksteller->text().toLongLong() + 1));
+    reeks_.Volgende(AntwoordGoed);
+    ToonPunten();
+    ui.Reeksteller->setText(QString::number(reeks_.nummer));
     PasGrootteAan(ui.Reeksteller);
-    ++MaxPunten;
     NieuweOefening();
 }

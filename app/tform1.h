@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "engine/oefening.h"
+#include "engine/reeks.h"
 #include "engine/trekking.h"
 #include "session/klok.h"
 #include "settings/instellingenregels.h"
@@ -196,8 +197,9 @@ private:
 
     // The state of a run.
     tallomat::Oefening Oefening;
-    int Punten = 0;
-    int MaxPunten = 0;
+    tallomat::Reeks reeks_;
+    int& Punten = reeks_.punten;  // the names the session's code reads
+    int& MaxPunten = reeks_.maxPunten;
     bool AntwoordGoed = false;
     int ActieveKolom = 0;
     QString BewaardAftrektal;

@@ -11,6 +11,8 @@ bool IsOngeldigTeken(std::string_view tekst) {
     return !(c == ',' || c == '.' || (c >= '0' && c <= '9'));
 }
 
+std::string_view GetoondTeken(std::string_view getypt) { return getypt == "." ? std::string_view(",") : getypt; }
+
 int KolomNaWijziging(int n, bool ongeldig, const Zichtbaarheid& zichtbaar) {
     if (!ongeldig && n > 1 && zichtbaar[n - 1])
         return n - 1;

@@ -16,6 +16,10 @@ using Zichtbaarheid = PerKolom<bool>;  // which answer boxes are shown
 // False exactly for the twelve one-character texts , . 0 1 2 3 4 5 6 7 8 9.
 bool IsOngeldigTeken(std::string_view tekst);
 
+// What a box shows of the character typed into it: a point is written as
+// the comma of a Dutch decimal number, everything else as typed.
+std::string_view GetoondTeken(std::string_view getypt);
+
 // The box that gets the focus after box n changed: one to the left after a
 // valid character when that box is shown, else box n itself.
 int KolomNaWijziging(int n, bool ongeldig, const Zichtbaarheid& zichtbaar);
@@ -34,6 +38,10 @@ Richting RichtingVanToets(Toets toets);
 // The box that gets the focus when the key rule of box n moves it; moves to
 // the left wrap round to box 11, a move right from box 11 to the leftmost.
 int KolomNaToets(int n, Richting richting, const Zichtbaarheid& zichtbaar);
+
+// How long a check that no held button or key ends shows its verdict (a
+// press by key or by a screen reader), in milliseconds.
+inline constexpr int KortOordeelMs = 300;
 
 // A character is shown in red (aids on) when it is not the expected one.
 bool IsAfwijkend(std::string_view tekst, char verwacht);

@@ -60,8 +60,9 @@ void TForm1::ZetTekstKleur(int n, const QColor& nieuw) { Vak(n)->ZetTekstKleur(n
 void TForm1::TotChange(int n) {
     AntwoordVak* vak = Vak(n);
     const bool ongeldig = IsOngeldigTeken(vak->text().toStdString());
-    if (vak->text() == QLatin1String("."))
-        vak->setText(QStringLiteral(","));
+    const std::string getypt = vak->text().toStdString();
+    if (const std::string_view getoond = GetoondTeken(getypt); getoond != getypt)
+        vak->setText(QString::fromStdString(std::string(getoond)));
     FocusNaarKolom(KolomNaWijziging(n, ongeldig, ZichtbaarheidVan(vakken_)));
     // Black, then red for a character that differs while the aids are on.
     const bool rood = ui.Hulpjes->isChecked() && IsAfwijkend(vak->text().toStdString(), Oefening.VerschilTekens[n]);

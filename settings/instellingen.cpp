@@ -9,6 +9,7 @@
 #include "app/tform1.h"
 #include "engine/getallen.h"
 #include "settings/instellingenregels.h"
+#include "settings/instellingsteksten.h"
 
 using namespace tallomat;
 
@@ -21,8 +22,7 @@ QString Q(const std::string& tekst) { return QString::fromStdString(tekst); }
 std::optional<int> TForm1::LeesGeheelOfMeld(const QString& tekst) {
     if (const auto getal = LeesGeheelGetal(tekst.toStdString()))
         return *getal;
-    const QString melding = tekst.isEmpty() ? QStringLiteral("Een leeg vak is geen geldig geheel getal.")
-                                            : QStringLiteral("\"%1\" is geen geldig geheel getal.").arg(tekst);
+    const QString melding = Q(OnleesbaarMelding(tekst.toStdString()));
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Tallomat"), melding, QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);  // whatever was typed is shown as typed
     box.exec();

@@ -64,6 +64,14 @@ std::string Weigering(Instelling veld, std::string_view getypt, std::string_view
     return tekst + '.';
 }
 
+std::string OnleesbaarMelding(std::string_view tekst) {
+    if (LeesGeheelGetal(tekst))
+        return {};
+    if (tekst.empty())
+        return "Een leeg vak is geen geldig geheel getal.";
+    return "\"" + std::string(tekst) + "\" is geen geldig geheel getal.";
+}
+
 std::string SchakelaarStand(std::string_view opschrift, bool aan) {
     while (opschrift.ends_with(':') || opschrift.ends_with(' '))
         opschrift.remove_suffix(1);

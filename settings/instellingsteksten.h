@@ -19,6 +19,10 @@ enum class Instelling { Aftrektal, Aftrekker, Decimalen, Minuten };
 std::string Weigering(Instelling veld, std::string_view getypt, std::string_view bewaard, std::string_view nu,
                       std::string_view aftrektal);
 
+// The error message of a text that had to read as a whole number and does
+// not; empty when it reads: "\"xy\" is geen geldig geheel getal."
+std::string OnleesbaarMelding(std::string_view tekst);
+
 // A check box's new state, by its caption: "Eenvoudig :" ticked -> "Eenvoudig aan."
 std::string SchakelaarStand(std::string_view opschrift, bool aan);
 

@@ -34,6 +34,15 @@ TEST(IsOngeldigTeken, AlleenCijfersPuntEnKommaGelden) {
         EXPECT_TRUE(IsOngeldigTeken(fout)) << fout;
 }
 
+TEST(GetoondTeken, EenPuntWordtEenKommaDeRestBlijft) {
+    const struct {
+        const char* getypt;
+        const char* getoond;
+    } gevallen[] = {{".", ","}, {",", ","}, {"7", "7"}, {"a", "a"}, {"", ""}, {"..", ".."}};
+    for (const auto& g : gevallen)
+        EXPECT_EQ(GetoondTeken(g.getypt), g.getoond) << g.getypt;
+}
+
 TEST(FocusNaWijziging, GeldigGaatLinksAlsDatVakZichtbaarIs) {
     const Zichtbaarheid z = Vanaf(9);
     EXPECT_EQ(KolomNaWijziging(11, false, z), 10);

@@ -55,6 +55,22 @@ INSTANTIATE_TEST_SUITE_P(Velden, WeigeringTest,
                                          Geval{Instelling::Minuten, "-3", "0", "-3", "100", ""},
                                          Geval{Instelling::Aftrekker, "20", "10", "20", "20", ""}));
 
+TEST(Onleesbaar, MeldingAlleenVoorWatGeenGeheelGetalIs) {
+    const struct {
+        const char* tekst;
+        const char* melding;
+    } gevallen[] = {
+        {"", "Een leeg vak is geen geldig geheel getal."},
+        {"xy", "\"xy\" is geen geldig geheel getal."},
+        {"-", "\"-\" is geen geldig geheel getal."},
+        {"<b>1</b>", "\"<b>1</b>\" is geen geldig geheel getal."},
+        {"12", ""},
+        {"-3", ""},
+    };
+    for (const auto& g : gevallen)
+        EXPECT_EQ(OnleesbaarMelding(g.tekst), g.melding) << g.tekst;
+}
+
 TEST(Schakelaar, NieuweStandBijZijnOpschrift) {
     EXPECT_EQ(SchakelaarStand("Eenvoudig :", true), "Eenvoudig aan.");
     EXPECT_EQ(SchakelaarStand("Hulpjes :", false), "Hulpjes uit.");

@@ -4,12 +4,37 @@
 
 const gebied = () => document.getElementById('Aankondiging');
 
+let samen = 0;
+let verzameld = [];
+
+function Toon(tekst) {
+    const regel = document.createElement('p');
+    regel.textContent = tekst;
+    gebied().replaceChildren(regel);
+}
+
 // Said once, also when it is the same text as the last one: each text is a
 // new node in the region.
 export function Zeg(tekst) {
     if (!tekst)
         return;
-    const regel = document.createElement('p');
-    regel.textContent = tekst;
-    gebied().replaceChildren(regel);
+    if (samen > 0)
+        verzameld.push(tekst);
+    else
+        Toon(tekst);
+}
+
+// What one event says in several steps is said as one text, in order, when
+// `stappen` is done: a second text at once would cut off the first.
+export function Samen(stappen) {
+    ++samen;
+    try {
+        return stappen();
+    } finally {
+        if (--samen === 0 && verzameld.length > 0) {
+            const tekst = verzameld.join(' ');
+            verzameld = [];
+            Toon(tekst);
+        }
+    }
 }

@@ -71,17 +71,64 @@ export async function LaadKern() {
             k.tallomat_zet_vak(kolom, zichtbaar ? 1 : 0);
         },
         Controleer: () => k.tallomat_controleer() === 1,
+        // How long a press that holds nothing down shows the verdict, in ms.
+        KortOordeelMs: () => k.tallomat_kort_oordeel_ms(),
         NieuweReeks: () => k.tallomat_nieuwe_reeks(),
         Volgende: () => k.tallomat_volgende(),
         Punten: () => k.tallomat_punten(),
         MaxPunten: () => k.tallomat_max_punten(),
         Reeksteller: () => k.tallomat_reeksteller(),
-        // The box that gets the focus after box n changed to tekst; null
-        // while the core has no rule for it.
+        // The box that gets the focus after box n changed to tekst.
         KolomNaWijziging(kolom, tekst) {
             zetInvoer(3, tekst);
-            const doel = k.tallomat_kolom_na_wijziging(kolom);
-            return doel < 0 ? null : doel;
+            return k.tallomat_kolom_na_wijziging(kolom);
         },
+        GetoondTeken(tekst) {
+            zetInvoer(3, tekst);
+            return tekstOp(k.tallomat_getoond_teken());
+        },
+        // The box that gets the focus when a key goes down in box n.
+        KolomNaToets(kolom, toets) {
+            const nummer = { Backspace: 0, ArrowLeft: 1, ArrowRight: 2 }[toets] ?? 3;
+            return k.tallomat_kolom_na_toets(kolom, nummer);
+        },
+        IsAfwijkend(kolom, tekst) {
+            zetInvoer(3, tekst);
+            return k.tallomat_afwijkend(kolom) === 1;
+        },
+        // The helper over box n: its column and text (null while hidden),
+        // and the arrow's column (null while hidden).
+        PlaatsHulpjes(kolom) {
+            k.tallomat_plaats_hulpjes(kolom);
+            const tekst = tekstOp(k.tallomat_hulpje_tekst());
+            const pijl = k.tallomat_pijl_kolom();
+            return { kolom: k.tallomat_hulpje_kolom(), tekst: tekst || null, pijl: pijl || null };
+        },
+        // A check box's new state, by its caption.
+        SchakelaarStand(opschrift, aan) {
+            zetInvoer(3, opschrift.trim());
+            return tekstOp(k.tallomat_schakelaar_stand(aan ? 1 : 0));
+        },
+        // What a commit (verlaat false) or a leave of settings field `veld`
+        // (0 minuend, 1 subtrahend, 2 decimals, 3 minutes) comes to.
+        Veldregel(veld, verlaat, { tekst, bewaard, ander, aftrektal }) {
+            zetInvoer(4, tekst);
+            zetInvoer(5, bewaard);
+            zetInvoer(6, ander);
+            zetInvoer(7, aftrektal);
+            k.tallomat_veldregel(veld, verlaat ? 1 : 0);
+            const aftrekker = k.tallomat_afloop_aftrekker();
+            const startknop = k.tallomat_afloop_startknop();
+            return {
+                veld: tekstOp(k.tallomat_afloop_veld()),
+                aftrekker: aftrekker === 0 ? null : tekstOp(aftrekker),
+                nieuweOefening: k.tallomat_afloop_nieuwe_oefening() === 1,
+                startknop: startknop < 0 ? null : startknop === 1,
+                weigering: tekstOp(k.tallomat_afloop_weigering()),
+                melding: tekstOp(k.tallomat_afloop_melding()),
+            };
+        },
+        OefeningUitleg: () => tekstOp(k.tallomat_oefening_uitleg()),
+        KolomUitleg: (kolom, hulpjes) => tekstOp(k.tallomat_kolom_uitleg(kolom, hulpjes ? 1 : 0)),
     };
 }

@@ -9,8 +9,10 @@
 
 #include "engine/controle.h"
 #include "engine/oefening.h"
+#include "engine/reeks.h"
 #include "engine/trekking.h"
 #include "entry/antwoordregels.h"
+#include "entry/voorleesregels.h"
 #include "web/kern/staat.h"
 
 namespace {
@@ -19,9 +21,8 @@ tallomat::Oefening oefening;
 tallomat::KlokToeval toeval;
 tallomat::AntwoordRij rij;
 bool antwoordGoed = false;  // the verdict of the last check; false at start
-int32_t punten = 0;
-int32_t maxPunten = 1;
-int32_t reeksteller = 1;
+tallomat::Reeks reeks;
+tallomat::HulpjesStand hulpjes;
 
 // The page writes short texts here before a call that reads them.
 char invoer[kern::AantalInvoervelden][kern::InvoerGrootte];
@@ -89,30 +90,72 @@ KERN_EXPORT int tallomat_controleer() {
     return antwoordGoed ? 1 : 0;
 }
 
-KERN_EXPORT void tallomat_nieuwe_reeks() {
-    reeksteller = 1;
-    punten = 0;
-    maxPunten = 1;
-}
+KERN_EXPORT void tallomat_nieuwe_reeks() { reeks = {}; }
 
 // The point of the last check is committed; the page then draws the next.
-KERN_EXPORT void tallomat_volgende() {
-    if (antwoordGoed)
-        ++punten;
-    ++reeksteller;
-    ++maxPunten;
-}
+KERN_EXPORT void tallomat_volgende() { reeks.Volgende(antwoordGoed); }
 
-KERN_EXPORT int tallomat_punten() { return punten; }
-KERN_EXPORT int tallomat_max_punten() { return maxPunten; }
-KERN_EXPORT int tallomat_reeksteller() { return reeksteller; }
+KERN_EXPORT int tallomat_punten() { return reeks.punten; }
+KERN_EXPORT int tallomat_max_punten() { return reeks.maxPunten; }
+KERN_EXPORT int tallomat_reeksteller() { return reeks.nummer; }
 
-// The box that gets the focus after box n changed to the text in invoer 3.
-KERN_EXPORT int tallomat_kolom_na_wijziging(int kolom) {
-    if (kolom < 1 || kolom > tallomat::AantalKolommen)
-        return kolom;
+namespace {
+
+bool IsKolom(int kolom) { return kolom >= 1 && kolom <= tallomat::AantalKolommen; }
+
+tallomat::Zichtbaarheid ZichtbaarheidVanRij() {
     tallomat::Zichtbaarheid zichtbaar;
     for (int k = 1; k <= tallomat::AantalKolommen; ++k)
         zichtbaar[k] = rij[k].zichtbaar;
-    return tallomat::KolomNaWijziging(kolom, tallomat::IsOngeldigTeken(Lees(3)), zichtbaar);
+    return zichtbaar;
 }
+
+}  // namespace
+
+// The box that gets the focus after box n changed to the text in invoer 3.
+KERN_EXPORT int tallomat_kolom_na_wijziging(int kolom) {
+    if (!IsKolom(kolom))
+        return kolom;
+    return tallomat::KolomNaWijziging(kolom, tallomat::IsOngeldigTeken(Lees(3)), ZichtbaarheidVanRij());
+}
+
+// What box n shows of the text in invoer 3.
+KERN_EXPORT const char* tallomat_getoond_teken() {
+    return kern::Uitvoer(std::string(tallomat::GetoondTeken(Lees(3))));
+}
+
+// The box that gets the focus when key `toets` (the rules' Toets, by number)
+// goes down in box n.
+KERN_EXPORT int tallomat_kolom_na_toets(int kolom, int toets) {
+    if (!IsKolom(kolom) || toets < 0 || toets > static_cast<int>(tallomat::Toets::Andere))
+        return kolom;
+    const auto richting = tallomat::RichtingVanToets(static_cast<tallomat::Toets>(toets));
+    return tallomat::KolomNaToets(kolom, richting, ZichtbaarheidVanRij());
+}
+
+// Whether the text in invoer 3 differs from the character expected in box n.
+KERN_EXPORT int tallomat_afwijkend(int kolom) {
+    if (!IsKolom(kolom))
+        return 0;
+    return tallomat::IsAfwijkend(Lees(3), oefening.VerschilTekens[kolom]) ? 1 : 0;
+}
+
+// Places the borrow helpers for box n; the helper's column, then its text
+// (empty while it is hidden) and the arrow's column (0 while it is hidden).
+KERN_EXPORT void tallomat_plaats_hulpjes(int kolom) {
+    hulpjes = IsKolom(kolom) ? tallomat::PlaatsHulpjes(oefening, kolom) : tallomat::HulpjesStand{};
+}
+KERN_EXPORT int tallomat_hulpje_kolom() { return hulpjes.hulpjeKolom; }
+KERN_EXPORT const char* tallomat_hulpje_tekst() {
+    return kern::Uitvoer(hulpjes.hulpjeZichtbaar ? hulpjes.hulpjeTekst : std::string());
+}
+KERN_EXPORT int tallomat_pijl_kolom() { return hulpjes.pijlZichtbaar ? hulpjes.pijlKolom : 0; }
+
+KERN_EXPORT int tallomat_kort_oordeel_ms() { return tallomat::KortOordeelMs; }
+
+// What a screen reader says of the new exercise and of column n.
+KERN_EXPORT const char* tallomat_oefening_uitleg() { return kern::Uitvoer(tallomat::OefeningUitleg(oefening)); }
+KERN_EXPORT const char* tallomat_kolom_uitleg(int kolom, int hulpjesAan) {
+    return kern::Uitvoer(IsKolom(kolom) ? tallomat::KolomUitleg(oefening, kolom, hulpjesAan != 0) : std::string());
+}
+

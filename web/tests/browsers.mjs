@@ -97,7 +97,7 @@ class PuppeteerBrowser {
     async stop() { await this.browser?.close(); }
 }
 
-const WD_TOETSEN = { Enter: '\uE007', Control: '\uE009', Backspace: '\uE003' };
+const WD_TOETSEN = { Enter: '\uE007', Control: '\uE009', Backspace: '\uE003', ArrowLeft: '\uE012', ArrowRight: '\uE014', Escape: '\uE00C' };
 
 async function vrijePoort() {
     const s = createServer();

@@ -8,97 +8,11 @@ import { after, before, describe, it } from 'node:test';
 import { cp, mkdtemp, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { fileURLToPath } from 'node:url';
 
 import { StartDienaar } from '../dienaar.mjs';
 import { BROWSERS } from './browsers.mjs';
-
-const MAP = process.env.TALLOMAT_PAGINA ?? fileURLToPath(new URL('../../build/web-pagina', import.meta.url));
-const gekozen = (process.env.TALLOMAT_BROWSERS ?? 'chromium,firefox,webkit').split(',');
-
-const WIT = 'rgb(255, 255, 255)';
-const GROEN = 'rgb(0, 128, 0)';
-const ROOD = 'rgb(255, 0, 0)';
-
-// What the window shows, read in the page.
-function Toestand() {
-    const el = (id) => document.getElementById(id);
-    const zichtbaar = (e) => e.getClientRects().length > 0 && getComputedStyle(e).visibility !== 'hidden';
-    const vakken = [];
-    for (let n = 1; n <= 11; ++n) {
-        const v = el(`Tot${n}`);
-        if (zichtbaar(v))
-            vakken.push({ n, waarde: v.value, kleur: getComputedStyle(v).backgroundColor });
-    }
-    return {
-        aftrektal: el('AftrektalDisplay').textContent,
-        aftrekker: el('AftrekkerDisplay').textContent,
-        vakken,
-        focus: document.activeElement?.id ?? null,
-        reeks: el('Reeksteller').textContent,
-        punten: el('Label6').textContent,
-        maxPunten: el('Label8').textContent,
-        volgende: zichtbaar(el('VolgendeOefening')),
-        venster: zichtbaar(el('Form1')),
-        einde: zichtbaar(el('Einde')) ? el('Einde').innerText : null,
-        kernfout: zichtbaar(el('Kernfout')) ? el('Kernfout').innerText : null,
-    };
-}
-
-// Where each character of the two numbers stands against the answer boxes:
-// the column of the box under its middle, from the right.
-function Rooster() {
-    const kolomOnder = (x) => {
-        for (let n = 1; n <= 11; ++n) {
-            const r = document.getElementById(`Tot${n}`).getBoundingClientRect();
-            if (x > r.left && x < r.right)
-                return n;
-        }
-        return 0;
-    };
-    const kolommen = (id) => {
-        const tekst = document.getElementById(id).firstChild;
-        const uit = [];
-        for (let i = 0; i < tekst.length; ++i) {
-            const bereik = document.createRange();
-            bereik.setStart(tekst, i);
-            bereik.setEnd(tekst, i + 1);
-            const r = bereik.getBoundingClientRect();
-            uit.push(kolomOnder((r.left + r.right) / 2));
-        }
-        return uit;
-    };
-    return {
-        aftrektal: kolommen('AftrektalDisplay'),
-        aftrekker: kolommen('AftrekkerDisplay'),
-        rooster: document.fonts.check('bold 40px "Tallomat rooster"'),
-    };
-}
-
-const wachtOpFonts = () => document.fonts.ready.then(() => true);
-
-async function WachtOp(b, voorwaarde, beschrijving) {
-    for (let i = 0; i < 100; ++i) {
-        const t = await b.waarde(Toestand);
-        if (voorwaarde(t))
-            return t;
-        await new Promise((k) => setTimeout(k, 50));
-    }
-    assert.fail(`${beschrijving}: ${JSON.stringify(await b.waarde(Toestand))}`);
-}
-
-const oefeningKlaar = (t) => t.focus === 'Tot11' && /^\d+$/.test(t.aftrektal);
-
-// Types a number into the answer row, right-aligned, one box at a time.
-async function VulIn(b, getal) {
-    const tekens = [...String(getal)].reverse();
-    for (let i = 0; i < tekens.length; ++i) {
-        await b.klik(`#Tot${11 - i}`);
-        await b.typ(tekens[i]);
-    }
-}
-
-const verschil = (t) => Number(t.aftrektal) - Number(t.aftrekker);
+import { GROEN, gekozen, MAP, oefeningKlaar, ROOD, Rooster, Toestand, verschil, VulIn, WachtOp, wachtOpFonts, WIT }
+    from './pagina.mjs';
 
 let dienaar;
 let adres;
@@ -225,6 +139,7 @@ for (const naam of gekozen) {
                     try {
                         t = await WachtOp(b, (t) => t.vakken.every((v) => v.kleur === kleur), `${wat}: ingedrukt`);
                         assert.equal(t.focus, focus, `${wat}: de focus blijft in de rij`);
+                        assert.equal(t.gezegd, goed ? 'Goed' : 'Fout', wat);
                     } finally {
                         // Released also after a failure, so that the next test starts with nothing held.
                         await op();

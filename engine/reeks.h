@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cstdint>
+
+namespace tallomat {
+
+// The count of one series of exercises, as the window shows it: the points,
+// the maximum so far (the exercise on screen included) and the number of the
+// exercise on screen. A new series is a new Reeks.
+struct Reeks {
+    int32_t punten = 0;
+    int32_t maxPunten = 1;
+    int32_t nummer = 1;
+
+    // The exercise on screen is done: its last check counts a point when it
+    // was right, and the next one is numbered on.
+    void Volgende(bool goed) {
+        if (goed)
+            ++punten;
+        ++maxPunten;
+        ++nummer;
+    }
+};
+
+}  // namespace tallomat
