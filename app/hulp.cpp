@@ -16,16 +16,7 @@
 
 namespace {
 
-// The containers whose bare background empties the pane; the bare window
-// does the same through its own mouse-move handler.
-constexpr const char* LegeVlakken[] = {"Panel1", "Panel2", "Instellingen", "groep2"};
-
-bool IsLeegVlak(const QObject* bron) {
-    for (const char* naam : LegeVlakken)
-        if (bron->objectName() == QLatin1String(naam))
-            return true;
-    return false;
-}
+bool IsLeegVlak(const QObject* bron) { return tallomat::IsLeegVlak(bron->objectName().toStdString()); }
 
 const QHash<QString, QString>& TekstPerBediening() {
     static const QHash<QString, QString> tabel = [] {
@@ -57,7 +48,7 @@ void TForm1::VerbindHulp() {
     auto* filter = new Invoerfilter(this, [this](QObject* bron, QEvent* e) { HulpGebeurtenis(bron, e); });
     for (auto it = TekstPerBediening().cbegin(); it != TekstPerBediening().cend(); ++it)
         filter->Bewaak(findChild<QWidget*>(it.key()));
-    for (const char* naam : LegeVlakken)
+    for (const char* naam : tallomat::LegeVlakken())
         filter->Bewaak(findChild<QWidget*>(QLatin1String(naam)));
 
     connect(ui.OKKnop, &QPushButton::clicked, this, &TForm1::OKKnopClick);

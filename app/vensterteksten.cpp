@@ -56,6 +56,8 @@ constexpr Hulptekst HulptekstTabel[] = {
      "\rEen muisklik op deze knop zal de behaalde punten vastleggen en een volgende oefening creëren."},
 };
 
+constexpr const char* LegeVlakkenTabel[] = {"Panel1", "Panel2", "Instellingen", "groep2"};
+
 // The window's own texts space with ASCII white space only.
 bool IsWit(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
@@ -111,6 +113,12 @@ std::string_view HulpVan(std::string_view bediening) {
         }
     }
     return {};
+}
+
+std::span<const char* const> LegeVlakken() { return LegeVlakkenTabel; }
+
+bool IsLeegVlak(std::string_view bediening) {
+    return std::find(std::begin(LegeVlakkenTabel), std::end(LegeVlakkenTabel), bediening) != std::end(LegeVlakkenTabel);
 }
 
 std::string InfoUitgesproken(const InfoTeksten& info) {

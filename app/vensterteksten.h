@@ -21,6 +21,11 @@ std::span<const Hulptekst> Hulpteksten();
 // for a control that has none.
 std::string_view HulpVan(std::string_view bediening);
 
+// The containers whose bare background empties the pane, as the bare window
+// does.
+std::span<const char* const> LegeVlakken();
+bool IsLeegVlak(std::string_view bediening);
+
 // A help text as one spoken line: its carriage returns become blanks, an
 // empty first line goes. A control without help text says so.
 std::string HulpUitgesproken(std::string_view hulptekst);

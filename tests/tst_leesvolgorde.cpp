@@ -55,3 +55,10 @@ TEST(Hulp, TekstPerBediening) {
     for (const char* zonder : {"", "Tot", "Tot12", "Panel1", "Label1 MaximumAftrektal", "Image"})
         EXPECT_TRUE(HulpVan(zonder).empty()) << zonder;
 }
+
+TEST(Hulp, LegeVlakkenLegenHetPaneel) {
+    for (const char* vlak : {"Panel1", "Panel2", "Instellingen", "groep2"})
+        EXPECT_TRUE(IsLeegVlak(vlak)) << vlak;
+    for (const char* geen : {"", "Panel4", "Panel3", "Tot1", "Panel"})
+        EXPECT_FALSE(IsLeegVlak(geen)) << geen;
+}

@@ -45,6 +45,10 @@ KERN_EXPORT const char* tallomat_hulp_uitgesproken() {
     return kern::Uitvoer(tallomat::HulpUitgesproken(tallomat::HulpVan(LeesLang(0))));
 }
 
+// Whether the bare background of the control named in long field 0 empties
+// the pane.
+KERN_EXPORT int tallomat_leeg_vlak() { return tallomat::IsLeegVlak(LeesLang(0)) ? 1 : 0; }
+
 // The information panel's texts stand in long fields 0..4: product, maker,
 // name, address, description.
 KERN_EXPORT const char* tallomat_info_uitgesproken() {
