@@ -236,7 +236,7 @@ def main():
     for plek, waarde in (("<!--venster-->", opmaak), ("<!--titel-->", html.escape(titel))):
         if plek not in pagina:
             sys.exit("indeling.py: {} ontbreekt in {}".format(plek, sjabloon))
-        pagina = pagina.replace(plek, waarde)  # every place it stands
+        pagina = pagina.replace(plek, waarde)
     with open(uit_html, "w", encoding="utf-8") as f:
         f.write(pagina)
     with open(uit_css, "w", encoding="utf-8") as f:

@@ -56,7 +56,13 @@ async function WachtOp(b, voorwaarde, beschrijving) {
     assert.fail(`${beschrijving}: ${JSON.stringify(await b.waarde(Rond))}`);
 }
 
-const tijd = (b, ms) => b.waarde((ms) => window.Neptijd(ms), ms);
+// Time moves on by at most a second per script: WebKit's driver arms each
+// script's 30-second timeout with the page's setTimeout, which the fake
+// clock would otherwise run out within one long jump.
+async function tijd(b, ms) {
+    for (let rest = ms; rest > 0; rest -= 1000)
+        await b.waarde((stap) => window.Neptijd(stap), Math.min(rest, 1000));
+}
 
 async function Druk(b, toets, ...met) {
     for (const m of met)
@@ -97,11 +103,7 @@ for (const naam of gekozen) {
             return WachtOp(b, (t) => t.focus === 'Tot11' && /^\d+$/.test(t.aftrektal), 'de eerste oefening');
         }
 
-        // Open: in WebKit the fake clock's jump past the session's end does
-        // not return (its WebDriver script times out); not yet understood.
-        const sessieTest = naam === 'webkit' ? it.todo : it;
-
-        sessieTest('telt een sessie af, meldt de tijd en toont de uitslag', async () => {
+        it('telt een sessie af, meldt de tijd en toont de uitslag', async () => {
             await Begin();
             // The minutes field: a click empties it, leaving it shows START.
             await b.klik('#TimerMinuten');
@@ -165,7 +167,7 @@ for (const naam of gekozen) {
             assert.equal((await b.waarde(Rond)).gezegd, 'Er loopt geen oefening op tijd.');
         });
 
-        sessieTest('zonder voltooide oefening is de uitslag nul en zegt Esc RESET', async () => {
+        it('zonder voltooide oefening is de uitslag nul en zegt Esc RESET', async () => {
             await Begin();
             await b.klik('#TimerMinuten');
             await b.typ('1');
@@ -254,9 +256,14 @@ for (const naam of gekozen) {
         });
 
         it('F6 gaat in de volgorde van het venster rond, Shift+F6 terug, Tab alleen door de vakjes', async () => {
-            let t = await Begin();
-            for (let i = 0; i < 20 && t.aftrektal.length !== 2; ++i)
-                t = await Begin();
+            // Two boxes shown, for the Tab round.
+            const TweeCijfers = async () => {
+                let t = await Begin();
+                for (let i = 0; i < 20 && t.aftrektal.length !== 2; ++i)
+                    t = await Begin();
+                assert.equal(t.aftrektal.length, 2);
+            };
+            await Begin();
             const ronde = [];
             for (let i = 0; i < 13; ++i) {
                 await Druk(b, 'F6');
@@ -275,6 +282,8 @@ for (const naam of gekozen) {
             for (let i = 0; i < 3; ++i)
                 await Druk(b, 'F6');
             assert.equal((await b.waarde(Rond)).focus, 'Tot11');
+            // Leaving the minutes field drew a new exercise on the way.
+            await TweeCijfers();
             const tab = [];
             for (const met of [[], [], ['Shift']]) {
                 await Druk(b, 'Tab', ...met);
