@@ -9,8 +9,11 @@ namespace tallomat {
 std::vector<std::size_t> Leesvolgorde(std::span<const Plek> plekken) {
     std::vector<std::size_t> volgorde(plekken.size());
     std::iota(volgorde.begin(), volgorde.end(), std::size_t{0});
-    std::stable_sort(volgorde.begin(), volgorde.end(),
-                     [&](std::size_t a, std::size_t b) { return plekken[a].boven < plekken[b].boven; });
+    // Ties keep the given order: the index decides last. (Two std::sort
+    // calls make the page's core 5 KB smaller than two std::stable_sort.)
+    std::sort(volgorde.begin(), volgorde.end(), [&](std::size_t a, std::size_t b) {
+        return plekken[a].boven != plekken[b].boven ? plekken[a].boven < plekken[b].boven : a < b;
+    });
     std::vector<int> regel(plekken.size());  // line number per control
     int nummer = -1;
     int onderkant = -1;
@@ -21,8 +24,10 @@ std::vector<std::size_t> Leesvolgorde(std::span<const Plek> plekken) {
         }
         regel[i] = nummer;
     }
-    std::stable_sort(volgorde.begin(), volgorde.end(), [&](std::size_t a, std::size_t b) {
-        return regel[a] != regel[b] ? regel[a] < regel[b] : plekken[a].links < plekken[b].links;
+    std::sort(volgorde.begin(), volgorde.end(), [&](std::size_t a, std::size_t b) {
+        if (regel[a] != regel[b])
+            return regel[a] < regel[b];
+        return plekken[a].links != plekken[b].links ? plekken[a].links < plekken[b].links : a < b;
     });
     return volgorde;
 }
