@@ -31,9 +31,6 @@ export function Toetsenroute(regels, drill, minutenveld) {
     for (const id of PLAATJES) {
         $(id).setAttribute('role', 'button');
         $(id).tabIndex = -1;
-        // A click presses the picture but leaves the focus where it was,
-        // in the answer row; the route and its keys reach it.
-        $(id).addEventListener('mousedown', (e) => e.preventDefault());
         $(id).addEventListener('keydown', (e) => {
             if ((e.key === 'Enter' || e.key === ' ') && !e.repeat && !e.ctrlKey && !e.altKey && !e.shiftKey) {
                 e.preventDefault();
@@ -41,6 +38,13 @@ export function Toetsenroute(regels, drill, minutenveld) {
             }
         });
     }
+
+    // As in the window, a click or tap on what takes no focus (a label, a
+    // panel, a picture) leaves the focus where it was, in the answer row.
+    $('Form1').addEventListener('mousedown', (e) => {
+        if (e.target instanceof Element && !e.target.closest('input, button, label, [tabindex]:not(.plaatje)'))
+            e.preventDefault();
+    });
 
     // The route's stops, each with the element whose place counts and the
     // one that takes the focus, in reading order.
@@ -90,6 +94,10 @@ export function Toetsenroute(regels, drill, minutenveld) {
         // the answer row on the way: the step goes on to where it was going.
         if (document.activeElement !== doel.doel && IsBereikbaar(doel.plek, doel.doel))
             doel.doel.focus({ preventScroll: true });
+        // Entered from the keyboard, a field's text is selected, so that
+        // typing replaces it; the minutes field saves it, as a click would.
+        if (doel.doel.classList.contains('veld') && document.activeElement === doel.doel)
+            doel.doel.select();
         if (doel.doel === $('TimerMinuten'))
             minutenveld.Bewaar();
     }

@@ -218,6 +218,14 @@ for (const naam of gekozen) {
             await b.aanraakNeer('#Label8');
             await b.aanraakOp();
             t = await WachtOp(b, (t) => t.hulp === 'Dit is het Maximum te behalen punten.', 'de uitleg na een tik');
+            // A tap on a label leaves the focus in the row; after a tap the
+            // pane follows the focus. (WebKitGTK's driver gives a finger as a
+            // mouse, whose pane follows the mouse instead.)
+            await Druk(b, 'F6');
+            t = await b.waarde(Rond);
+            assert.equal(t.focus, 'Wis1');
+            if (b.naam !== 'webkit')
+                assert.equal(t.hulp, 'Klik hier op om het veld "Verschil" volledig te wissen bij foute input.');
         });
 
         describe('het informatievenster', () => {
@@ -279,6 +287,11 @@ for (const naam of gekozen) {
                 terug.push((await b.waarde(Rond)).focus);
             }
             assert.deepEqual(terug, ['Image4', 'CijfersNaDeKomma', 'TimerMinuten']);
+            // Entered by the route, the field's text is selected: typing replaces it.
+            await b.typ('3');
+            assert.equal((await b.waarde(Rond)).minuten, '3');
+            await Druk(b, 'Backspace');
+            await b.typ('0');
             for (let i = 0; i < 3; ++i)
                 await Druk(b, 'F6');
             assert.equal((await b.waarde(Rond)).focus, 'Tot11');
