@@ -3,7 +3,7 @@
 # Runs the page's tests in Debian's chromium and firefox-esr and in WebKitGTK,
 # against the folder scripts/web.sh built. The test client comes from npm,
 # pinned by its lock file; no tool downloads a browser. Then Orca reads the
-# page in firefox-esr (web/tests/schermlezer.sh, about 30 s).
+# page in firefox-esr (web/tests/schermlezer.sh, about 50 s).
 #   scripts/webtest.sh [node --test options]
 set -euo pipefail
 cd "$(dirname "$0")/.."

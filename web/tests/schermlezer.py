@@ -7,7 +7,8 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.join(os.environ["TALLOMAT_BRON"], "tests"))
-from schermlezerhulp import Oor, fouten, ga_naar, opruimen, processen, start, toets, verwacht, LOG  # noqa: E402
+from schermlezerhulp import (Oor, fouten, ga_naar, opruimen, processen, start, toets, verwacht, xdotool,  # noqa: E402
+                             LOG)
 
 
 def hoofd():
@@ -37,6 +38,18 @@ def hoofd():
         toets("Return", "Enter on the portrait reads the panel",
               r"^Informatie\. Tallomat v\.1\.1\. Een product van .* Enter of Escape sluit\.$")
         toets("Escape", "Esc closes it, back on the portrait", r"Info over het programma")
+    # A session by keyboard: one minute in the minutes field, F6 on shows
+    # START, Enter on it says the session's length (and puts the focus in
+    # the row, where it stays at RESET).
+    if ga_naar(r"Timer \(minuten\)", "the minutes field"):
+        toets("1", "a minute typed", r"1")
+        if ga_naar(r"START", "START"):
+            toets("Return", "Enter on START says the session", r"^Oefening op tijd: 1 minuut\.$")
+            # Esc is RESET: the settings, locked in the session, are on the
+            # route again.
+            xdotool("key", "Escape")
+            if ga_naar(r"Maximum aftrektal", "the settings after RESET"):
+                print("ok    Esc is RESET: the settings open again")
     if ga_naar(r"Verschil, kolom 11", "the answer row"):
         print("ok    F6 back to the answer row")
 
@@ -45,6 +58,7 @@ def hoofd():
     print(("ok    " if not mislukt else "FOUT  ") + "every event processed")
     if mislukt:
         fouten.append("events Orca failed to process")
+        print("".join("      " + r for r in mislukt[:10]), end="")
     return 1 if fouten else 0
 
 
