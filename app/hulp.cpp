@@ -53,16 +53,17 @@ void TForm1::VerbindHulp() {
 
     connect(ui.OKKnop, &QPushButton::clicked, this, &TForm1::OKKnopClick);
     // OK is the window's default button while the information panel is shown;
-    // a push button that holds the focus takes Enter for itself. A held Enter
-    // presses once: the focused button's click may take the focus away from
-    // it, and the key's repeats would then press OK and shut the panel.
+    // a push button that holds the focus takes Enter for itself, unless the
+    // panel covers it. A held Enter presses once: the focused button's click
+    // may take the focus away from it, and the key's repeats would then press
+    // OK and shut the panel.
     for (const Qt::Key toets : {Qt::Key_Return, Qt::Key_Enter}) {
         auto* enter = new QShortcut(QKeySequence(toets), ui.OKKnop);
         enter->setContext(Qt::WindowShortcut);
         enter->setAutoRepeat(false);
         connect(enter, &QShortcut::activated, this, [this] {
             auto* knop = qobject_cast<QPushButton*>(focusWidget());
-            (knop != nullptr ? knop : ui.OKKnop)->click();
+            (knop != nullptr && IsBereikbaar(knop) ? knop : ui.OKKnop)->click();
         });
     }
     // While the panel is hidden, Enter on a push button that has the focus
@@ -70,8 +71,7 @@ void TForm1::VerbindHulp() {
     auto* enterOpKnop = new Invoerfilter(this, [](QObject* bron, QEvent* e) {
         if (e->type() != QEvent::KeyPress)
             return;
-        const auto* toets = static_cast<const QKeyEvent*>(e);
-        if (EnterToets(toets) == Enter::Gewoon && !toets->isAutoRepeat())
+        if (IsEnterDruk(static_cast<const QKeyEvent*>(e)))
             static_cast<QPushButton*>(bron)->click();
     });
     for (QPushButton* knop : findChildren<QPushButton*>())
@@ -119,7 +119,14 @@ void TForm1::Image1Click() {
     ZegInfo();
 }
 
+// While the panel is open only its own keys act: a control it covers may
+// keep the focus (the portrait's click takes none), but it takes no key.
+bool TForm1::IsOnderInfo(const QWidget* w) const {
+    return !ui.Info->isHidden() && w != ui.Info && !ui.Info->isAncestorOf(w) && !IsBereikbaar(w);
+}
+
 void TForm1::OKKnopClick() {
+    LaatEntertoetsLos();
     ui.Info->hide();
     HerstelFocusNaInfo();
 }

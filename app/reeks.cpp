@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Series and points, a new exercise on screen, the check and the next exercise.
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <utility>
 
@@ -60,6 +61,16 @@ void TForm1::ControleerOefening() {
     ui.VolgendeOefening->show();
 }
 
+namespace {
+
+// The release that makes the button click: the left button going up over
+// it after going down on it.
+bool IsMuisKlik(const QAbstractButton* knop, const QMouseEvent* muis) {
+    return muis->button() == Qt::LeftButton && knop->isDown() && knop->rect().contains(muis->position().toPoint());
+}
+
+}  // namespace
+
 // CONTROLEER shows the verdict while the button is held. The second press of
 // a double-click comes as a double-click.
 void TForm1::VerbindKontroleer() {
@@ -68,11 +79,8 @@ void TForm1::VerbindKontroleer() {
             muisKlik_ = false;
             KontroleerMouseDown();
         } else if (e->type() == QEvent::MouseButtonRelease) {
-            // The button itself then clicks, when the left button goes up
-            // over it after going down on it.
-            const auto* muis = static_cast<const QMouseEvent*>(e);
-            muisKlik_ = muis->button() == Qt::LeftButton && ui.Kontroleer->isDown() &&
-                        ui.Kontroleer->rect().contains(muis->position().toPoint());
+            // The button itself clicks after this.
+            muisKlik_ = IsMuisKlik(ui.Kontroleer, static_cast<const QMouseEvent*>(e));
             KontroleerMouseUp();
         }
     });
@@ -81,6 +89,27 @@ void TForm1::VerbindKontroleer() {
     kortOordeel_.setSingleShot(true);
     kortOordeel_.setInterval(300);
     connect(&kortOordeel_, &QTimer::timeout, this, [this] { ZetAchtergrond(kleur::Wit); });
+    // A held Enter comes up where the focus is then: with the row left (F6,
+    // a click elsewhere, another window), its release never reaches a box.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* oud, QWidget* nieuw) {
+        if (IsInRij(oud) && !IsInRij(nieuw))
+            LaatEntertoetsLos();
+    });
+}
+
+// A click on Eenvoudig or Hulpjes takes the focus to the answer row; by key
+// (or a screen reader's press action) the pupil stays on the switch, so that
+// a second press unticks it.
+void TForm1::VerbindSchakelaars() {
+    auto* filter = new Invoerfilter(this, [this](QObject* bron, QEvent* e) {
+        // A release that makes no click leaves nothing for the next one.
+        if (e->type() == QEvent::MouseButtonRelease)
+            schakelaarMuisKlik_ = IsMuisKlik(static_cast<QAbstractButton*>(bron), static_cast<const QMouseEvent*>(e));
+        else if (e->type() == QEvent::KeyPress)
+            schakelaarMuisKlik_ = false;
+    });
+    filter->Bewaak(ui.Eenvoudig);
+    filter->Bewaak(ui.Hulpjes);
 }
 
 void TForm1::KontroleerMouseDown() {
@@ -131,6 +160,13 @@ void TForm1::TotEntertoetsNeer() {
 void TForm1::TotEntertoetsOp() {
     if (std::exchange(entertoetsNeer_, false))
         KontroleerMouseUp();
+}
+
+// The held Enter ends without its release: the verdict it showed goes, and
+// the next press is a check of its own.
+void TForm1::LaatEntertoetsLos() {
+    if (std::exchange(entertoetsNeer_, false))
+        ZetAchtergrond(kleur::Wit);
 }
 
 void TForm1::TotCtrlEntertoets() {

@@ -9,6 +9,7 @@
 #include <QKeySequence>
 #include <QPushButton>
 #include <QTimer>
+#include <utility>
 
 Aankondiging::Aankondiging(QWidget* venster) : QWidget(venster) {
     setObjectName(QStringLiteral("Aankondiging"));
@@ -28,9 +29,16 @@ void Aankondiging::Zeg(const QString& tekst, Plaats plaats) {
         return;
     }
     tekst_ = tekst;
+    actueel_ = nullptr;
     wachtend_ = true;
     if (window()->isActiveWindow())
         Verschijn();
+}
+
+void Aankondiging::Zeg(const QString& tekst, std::function<QString()> actueel) {
+    Zeg(tekst);
+    if (samen_ == 0 && wachtend_)  // gathered, it is said at the end of the handling
+        actueel_ = std::move(actueel);
 }
 
 Aankondiging::Samen::Samen(Aankondiging* a) : a_(a) { ++a_->samen_; }
@@ -48,6 +56,11 @@ void Aankondiging::Verschijn() {
     if (!wachtend_)
         return;
     wachtend_ = false;
+    if (actueel_) {
+        tekst_ = std::exchange(actueel_, nullptr)();
+        if (tekst_.isEmpty())
+            return;
+    }
     hide();
     show();
 }

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <string>
+#include <functional>
 
 // What a screen reader must hear that no focus change tells it: a new
 // exercise and the verdict of a check. Qt passes a changed name or
@@ -24,6 +25,10 @@ public:
     void Zeg(const QString& tekst, Plaats plaats = Achteraan);
     // The shared rules' texts, in UTF-8.
     void Zeg(const std::string& tekst, Plaats plaats = Achteraan) { Zeg(QString::fromStdString(tekst), plaats); }
+    // A text that tells how things stand, such as the time left: when it
+    // has to wait for the activation, what `actueel` gives then is said
+    // instead, and nothing if that is empty.
+    void Zeg(const QString& tekst, std::function<QString()> actueel);
     const QString& Tekst() const { return tekst_; }
 
     // What one handling of an event says is said at its end, as one text:
@@ -46,6 +51,7 @@ protected:
 private:
     void Verschijn();
     QString tekst_;
+    std::function<QString()> actueel_;
     bool wachtend_ = false;
     int samen_ = 0;
     QStringList verzameld_;

@@ -11,6 +11,7 @@
 #include "app/invoerfilter.h"
 #include "app/muisknoppen.h"
 #include "app/schermlezer.h"
+#include "app/toetsenweg.h"
 #include "app/toetsherhaling.h"
 #include "app/verbergfilter.h"
 #include "app/vertalingen.h"
@@ -38,6 +39,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     vakken_ = {ui.Tot1, ui.Tot2, ui.Tot3, ui.Tot4, ui.Tot5, ui.Tot6, ui.Tot7, ui.Tot8, ui.Tot9, ui.Tot10, ui.Tot11};
     VerbindAntwoordRij();
     VerbindKontroleer();
+    VerbindSchakelaars();
     VerbindInstellingen();
     VerbindSessie();
     VerbindHulp();
@@ -48,6 +50,13 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     for (QWidget* w : findChildren<QWidget*>())
         if (w->focusPolicy() != Qt::NoFocus || w == ui.Info)
             w->installEventFilter(verbergen);
+    // Last, so that a control under the information panel keeps a key from
+    // the window's own filters as well; the window's shortcuts have had it
+    // first and still act: Enter and Esc close the panel, F6 goes on.
+    auto* onderInfo = new ToetsenWeg(this, [this](const QWidget* w) { return IsOnderInfo(w); });
+    for (QWidget* w : findChildren<QWidget*>())
+        if (w->focusPolicy() != Qt::NoFocus || w == ui.Image1 || w == ui.Image4)
+            w->installEventFilter(onderInfo);
 
     // The right and middle buttons paste nothing and take no focus.
     new MuisKnoppen(this, {ui.VolgendeOefening, ui.Startknop, ui.OKKnop, ui.OKKnop1, ui.Eenvoudig, ui.Hulpjes});

@@ -71,18 +71,21 @@ private:
     void ZetAchtergrond(const QColor& nieuw);  // all eleven answer boxes
     void ControleerOefening();
     void VerbindKontroleer();
+    void VerbindSchakelaars();
     void KontroleerMouseDown();
     void KontroleerMouseUp();
     void KontroleerClick();
     void ZegOordeel();
     void TotEntertoetsNeer();
     void TotEntertoetsOp();
+    void LaatEntertoetsLos();
     void TotCtrlEntertoets();
     void VolgendeOefeningClick();
 
     // entry/antwoordrij.cpp: the answer row, written once for the eleven
     // boxes, and the borrow helpers.
     AntwoordVak* Vak(int n) const { return vakken_[n - 1]; }
+    bool IsInRij(const QWidget* w) const;
     void VerbindAntwoordRij();
     void ZetTekstKleur(int n, const QColor& nieuw);
     void TotChange(int n);
@@ -144,6 +147,7 @@ private:
     void ZetHulp(const QString& tekst);
     void Image1Click();
     void OKKnopClick();
+    bool IsOnderInfo(const QWidget* w) const;
     void Image4Click();
 
     // The keyboard route beside the mouse and what is said beside what is
@@ -152,9 +156,11 @@ private:
     // texts a pupil who cannot see the window hears (app/toetsenroute.cpp;
     // F1 in app/hulp.cpp).
     void VerbindToetsenroute();
+    bool IsBereikbaar(const QWidget* w) const;
     QList<QWidget*> Leesvolgorde() const;
     void NaarVolgendeInLeesvolgorde(bool vooruit);
     void HulpVanFocus();
+    QString TijdOverNu() const;  // as Ctrl+T says it; empty outside a session
     void ZegResterendeTijd();
     void ZegWeigering(const Instellingsveld& v, const QString& getypt, const QString& bewaard,
                       const tallomat::Afloop& afloop);
@@ -173,8 +179,12 @@ private:
     // `ui` as Qt's form compiler names it.
     Ui::TForm1 ui;
     Aankondiging* aankondiging_ = nullptr;
-    QTimer kortOordeel_;           // ends a check that no held button or key ends
-    bool muisKlik_ = false;        // the mouse, not a key or a screen reader, clicked CONTROLEER
+    QTimer kortOordeel_;               // ends a check that no held button or key ends
+    bool muisKlik_ = false;            // the mouse, not a key or a screen reader, clicked CONTROLEER
+    bool schakelaarMuisKlik_ = false;  // the same for Eenvoudig and Hulpjes
+    // A switch worked by key keeps the focus: the row's focus moves note
+    // their box and run its entry without taking the focus.
+    bool focusBlijft_ = false;
     bool entertoetsNeer_ = false;  // Enter, held in the answer row, shows the verdict
     std::array<AntwoordVak*, tallomat::AantalKolommen> vakken_{};
     QTimer timer1_;

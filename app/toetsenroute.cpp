@@ -28,14 +28,6 @@ constexpr const char* Bedieningen[] = {"MaximumAftrektal", "MaximumAftrekker", "
                                        "Startknop",        "OKKnop1",          "OKKnop",       "Wis1",
                                        "Kontroleer",       "VolgendeOefening"};
 
-// Shown, enabled, and not covered by a panel that lies above it.
-bool IsBereikbaar(const QWidget* venster, QWidget* w) {
-    if (w == nullptr || !w->isVisible() || !w->isEnabled())
-        return false;
-    const QWidget* bovenaan = venster->childAt(w->mapTo(venster, w->rect().center()));
-    return bovenaan == w || w->isAncestorOf(bovenaan);
-}
-
 // Reading order, as the route's rule has it, from where the controls stand.
 void SorteerOpLeesvolgorde(const QWidget* venster, QList<QWidget*>& controls) {
     std::vector<tallomat::Plek> plekken;
@@ -50,8 +42,8 @@ void SorteerOpLeesvolgorde(const QWidget* venster, QList<QWidget*>& controls) {
 }
 
 bool IsDrukToets(const QKeyEvent* toets) {
-    return !toets->isAutoRepeat() && (EnterToets(toets) == Enter::Gewoon ||
-                                      (toets->key() == Qt::Key_Space && toets->modifiers() == Qt::NoModifier));
+    return IsEnterDruk(toets) ||
+           (!toets->isAutoRepeat() && toets->key() == Qt::Key_Space && toets->modifiers() == Qt::NoModifier);
 }
 
 }  // namespace
@@ -67,10 +59,17 @@ void TForm1::VerbindToetsenroute() {
     sneltoets(QKeySequence(Qt::Key_F1), [this] { HulpVanFocus(); });
     sneltoets(QKeySequence(Qt::CTRL | Qt::Key_T), [this] { ZegResterendeTijd(); });
 
-    // Esc closes the information panel as OK does; live while OK is shown.
-    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), ui.OKKnop);
+    // Esc closes the information panel as OK does; else it is RESET's, the
+    // window's cancel button, while RESET is shown. One shortcut: two for
+    // one key would both be silent while both buttons are shown.
+    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     esc->setContext(Qt::WindowShortcut);
-    connect(esc, &QShortcut::activated, ui.OKKnop, &QPushButton::click);
+    connect(esc, &QShortcut::activated, this, [this] {
+        if (!ui.Info->isHidden())
+            ui.OKKnop->click();
+        else if (ui.OKKnop1->isVisible() && ui.OKKnop1->isEnabled())
+            ui.OKKnop1->click();
+    });
 
     // The pictures and the clear button take Enter and Space as a click.
     // The push buttons and check boxes have their own.
@@ -89,15 +88,23 @@ void TForm1::VerbindToetsenroute() {
         drukken->Bewaak(w);
 }
 
+// Shown, enabled, and not covered by a panel that lies above it.
+bool TForm1::IsBereikbaar(const QWidget* w) const {
+    if (w == nullptr || !w->isVisible() || !w->isEnabled())
+        return false;
+    const QWidget* bovenaan = childAt(w->mapTo(this, w->rect().center()));
+    return bovenaan == w || w->isAncestorOf(bovenaan);
+}
+
 QList<QWidget*> TForm1::Leesvolgorde() const {
     QList<QWidget*> route;
     for (const char* naam : Bedieningen)
-        if (auto* w = findChild<QWidget*>(QLatin1String(naam)); IsBereikbaar(this, w))
+        if (auto* w = findChild<QWidget*>(QLatin1String(naam)); IsBereikbaar(w))
             route.append(w);
     QWidget* rij = ActieveKolom >= 1 && ActieveKolom <= tallomat::AantalKolommen ? Vak(ActieveKolom) : nullptr;
     if (rij == nullptr || rij->isHidden())
         rij = Vak(tallomat::AantalKolommen);
-    if (IsBereikbaar(this, rij))
+    if (IsBereikbaar(rij))
         route.append(rij);
     SorteerOpLeesvolgorde(this, route);
     return route;
@@ -106,9 +113,7 @@ QList<QWidget*> TForm1::Leesvolgorde() const {
 void TForm1::NaarVolgendeInLeesvolgorde(bool vooruit) {
     QList<QWidget*> route = Leesvolgorde();
     QWidget* focus = focusWidget();
-    const auto inRij = [this](const QWidget* w) {
-        return std::find(vakken_.cbegin(), vakken_.cend(), w) != vakken_.cend();
-    };
+    const auto inRij = [this](const QWidget* w) { return IsInRij(w); };
     // A control the information panel now covers still has its place in the
     // order: the step goes from there.
     const bool inRoute = std::any_of(route.cbegin(), route.cend(), [&](const QWidget* w) {
@@ -137,7 +142,7 @@ void TForm1::NaarVolgendeInLeesvolgorde(bool vooruit) {
     doel->setFocus(reden);
     // Leaving a field can draw a new exercise, which takes the focus to the
     // answer row on the way: the step goes on to where it was going.
-    if (focusWidget() != doel && IsBereikbaar(this, doel))
+    if (focusWidget() != doel && IsBereikbaar(doel))
         doel->setFocus(reden);
     // Entered from the keyboard, every field saves its text, the minutes
     // field included (a click saves it there).
@@ -146,11 +151,15 @@ void TForm1::NaarVolgendeInLeesvolgorde(bool vooruit) {
             *v.bewaard = v.veld->text();
 }
 
-void TForm1::ZegResterendeTijd() {
+QString TForm1::TijdOverNu() const {
     if (KlokLoopt && !ui.KlokVenster->isHidden())
-        aankondiging_->Zeg(tallomat::NogTeGaan(klok_->Nu().msecsTo(EindTijd)));
-    else
-        aankondiging_->Zeg(tallomat::GeenSessie());
+        return QString::fromStdString(tallomat::NogTeGaan(klok_->Nu().msecsTo(EindTijd)));
+    return {};
+}
+
+void TForm1::ZegResterendeTijd() {
+    const QString over = TijdOverNu();
+    aankondiging_->Zeg(over.isEmpty() ? QString::fromStdString(tallomat::GeenSessie()) : over);
 }
 
 void TForm1::ZegWeigering(const Instellingsveld& v, const QString& getypt, const QString& bewaard,
@@ -175,6 +184,6 @@ void TForm1::ZegInfo() {
 void TForm1::HerstelFocusNaInfo() {
     QWidget* terug = focusVoorInfo_;
     focusVoorInfo_ = nullptr;
-    if (terug != nullptr && terug != focusWidget() && IsBereikbaar(this, terug))
+    if (terug != nullptr && terug != focusWidget() && IsBereikbaar(terug))
         terug->setFocus(Qt::OtherFocusReason);
 }

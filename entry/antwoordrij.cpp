@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The answer row: the change, key and entry rules of the eleven boxes, the
 // focus operations, clearing, and the borrow helpers that follow the focus.
+#include <QScopedValueRollback>
+#include <algorithm>
+#include <utility>
+
 #include "app/kleuren.h"
 #include "app/schermlezer.h"
 #include "app/tform1.h"
@@ -47,6 +51,10 @@ Toets ToetsVan(int qtToets) {
 }
 }  // namespace
 
+bool TForm1::IsInRij(const QWidget* w) const {
+    return w != nullptr && std::find(vakken_.cbegin(), vakken_.cend(), w) != vakken_.cend();
+}
+
 void TForm1::ZetTekstKleur(int n, const QColor& nieuw) { Vak(n)->ZetTekstKleur(nieuw); }
 
 void TForm1::TotChange(int n) {
@@ -71,7 +79,10 @@ void TForm1::TotKeyDown(int n, int toets) {
 // and nothing is entered: that happens only for the first exercise before
 // the first activation, with an empty row and the helpers off.
 void TForm1::FocusNaarKolom(int n) {
-    Vak(n)->setFocus(Qt::OtherFocusReason);
+    if (!focusBlijft_)
+        Vak(n)->setFocus(Qt::OtherFocusReason);
+    else if (!Vak(n)->hasFocus())
+        TotEnter(n);
     ActieveKolom = n;
 }
 
@@ -82,7 +93,7 @@ void TForm1::FocusLaatsteKolom() {
 
 void TForm1::FocusActieveKolom() {
     if (ActieveKolom >= 1 && ActieveKolom <= AantalKolommen)
-        Vak(ActieveKolom)->setFocus(Qt::OtherFocusReason);
+        FocusNaarKolom(ActieveKolom);
 }
 
 void TForm1::WisVerschil() {
@@ -121,6 +132,7 @@ void TForm1::ZetKolomUitleg() {
 
 void TForm1::HulpjesClick() {
     const Aankondiging::Samen samen(aankondiging_);
+    const QScopedValueRollback blijft(focusBlijft_, !std::exchange(schakelaarMuisKlik_, false));
     ZegSchakelaar(ui.Hulpjes);
     if (ui.Hulpjes->isChecked()) {
         ui.Hulpje->show();

@@ -29,12 +29,19 @@ python3 "$bron"/indeling.py app/tform1.ui "$bron"/index.html "$uit/index.html" "
 cp "$bron"/stijl.css "$uit/"
 cp "$bron"/js/*.js "$uit/js/"
 
-# The grid's face, with its licence beside it.
-cp resources/fonts/LiberationMono-Bold.ttf "$tussen/rooster.ttf"
+# The grid's face, cut down to what the grid shows and renamed, with its
+# licence beside it.
+/usr/bin/python3 "$bron"/rooster.py resources/fonts/LiberationMono-Bold.ttf "$tussen/rooster.ttf"
 # It reports its sizes on standard error even when all is well.
 woff2_compress "$tussen/rooster.ttf" >/dev/null 2>&1 || { echo "web.sh: woff2_compress failed" >&2; exit 1; }
 cp "$tussen/rooster.woff2" "$uit/rooster.woff2"
-cp resources/fonts/LICENSE "$uit/rooster-LICENSE.txt"
+{
+  echo 'rooster.woff2 is "Tallomat Rooster", a subset of Liberation Mono Bold (Latin-1 and'
+  echo 'a few signs) made by web/rooster.py, renamed since the licence below reserves'
+  echo 'the name "Liberation". It is under the same licence.'
+  echo
+  cat resources/fonts/LICENSE
+} > "$uit/rooster-LICENSE.txt"
 
 # Pictures as PNG, which every browser shows: the stop sign, the portrait at
 # 32 x 32 (the window's size of it) and the check mark's normal glyph, its
@@ -43,10 +50,20 @@ cp resources/fonts/LICENSE "$uit/rooster-LICENSE.txt"
 cp resources/plaatjes/portret/32x32.png "$uit/portret.png"
 /usr/bin/convert resources/plaatjes/ok.bmp -crop 18x18+0+0 +repage -transparent 'rgb(128,128,0)' -strip "$uit/ok.png"
 
+# Installable and usable offline: the manifest with the portrait as icon (a
+# Chromebook's launcher takes 128 px, installing wants one of at least 144),
+# and the worker that keeps every file of this folder under a version made
+# from their content.
+cp "$bron"/manifest.webmanifest "$bron"/sw.js "$uit/"
+cp resources/plaatjes/portret/128x128.png "$uit/icoon-128.png"
+/usr/bin/convert resources/plaatjes/portret/256x256.png -resize 192x192 -strip \
+  -define png:color-type=6 -define png:bit-depth=8 -define png:compression-level=9 "$uit/icoon-192.png"
+versie=$(node "$bron"/voorraad.mjs "$uit")
+
 # What a first visit transfers, each file compressed as a server would.
 totaal=0
 while IFS= read -r f; do
   totaal=$((totaal + $(gzip -9c "$f" | wc -c)))
 done < <(find "$uit" -type f ! -name '*-LICENSE.txt')
-printf 'web.sh: %s: kern.wasm %d bytes; first visit %d bytes compressed (gzip -9)\n' \
-  "$uit" "$grootte" "$totaal"
+printf 'web.sh: %s: kern.wasm %d bytes; first visit %d bytes compressed (gzip -9); version %s\n' \
+  "$uit" "$grootte" "$totaal" "$versie"

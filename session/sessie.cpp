@@ -3,6 +3,7 @@
 // and RESET.
 #include <QKeySequence>
 #include <QShortcut>
+#include <QLocale>
 
 #include "app/beschrijving.h"
 #include "app/schermlezer.h"
@@ -21,12 +22,8 @@ tallomat::Tijdstip AlsTijdstip(const QDateTime& t) {
 
 void TForm1::VerbindSessie() {
     connect(ui.Startknop, &QPushButton::clicked, this, &TForm1::StartknopClick);
+    // RESET is the window's cancel button: Esc, with the keyboard route.
     connect(ui.OKKnop1, &QPushButton::clicked, this, &TForm1::OKKnop1Click);
-    // RESET is the window's cancel button. A shortcut parented to it is live
-    // exactly while RESET is shown and enabled.
-    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), ui.OKKnop1);
-    esc->setContext(Qt::WindowShortcut);
-    connect(esc, &QShortcut::activated, ui.OKKnop1, &QPushButton::click);
 }
 
 void TForm1::StartknopClick() {
@@ -67,8 +64,10 @@ void TForm1::KlokTik() {
         ResterendeTijd = nu.msecsTo(EindTijd);
         ui.KlokVenster->setText(
             QString::fromStdString(tallomat::KlokTekst(ResterendeTijd, TijdnotatieVan(QLocale::system()))));
+        // Heard later, once the window is active again, it says the time
+        // left as it is then.
         if (const auto melding = tallomat::TijdsMelding(gemeldeRest_, ResterendeTijd))
-            aankondiging_->Zeg(*melding);
+            aankondiging_->Zeg(QString::fromStdString(*melding), [this] { return TijdOverNu(); });
         gemeldeRest_ = ResterendeTijd;
         return;
     }
@@ -76,6 +75,8 @@ void TForm1::KlokTik() {
 }
 
 void TForm1::TijdOp() {
+    // Enter may be held still: the last check below is the one that shows.
+    LaatEntertoetsLos();
     KlokLoopt = false;
     timer1_.stop();
     ui.Panel1->setEnabled(false);
@@ -107,6 +108,7 @@ void TForm1::TijdOp() {
 
 void TForm1::OKKnop1Click() {
     const Aankondiging::Samen samen(aankondiging_);
+    LaatEntertoetsLos();
     // The exercise panel first: the new exercise puts the focus in it.
     ui.Panel1->setEnabled(true);
     ui.Kontroleer->show();

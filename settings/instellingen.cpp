@@ -2,6 +2,8 @@
 // What the settings fields' rules decide, carried out; the one error message
 // of the program; simple mode.
 #include <QMessageBox>
+#include <QScopedValueRollback>
+#include <utility>
 
 #include "app/schermlezer.h"
 #include "app/tform1.h"
@@ -55,6 +57,7 @@ void TForm1::VoerUit(QLineEdit* veld, const Afloop& afloop) {
 // stays and is in force again when simple mode ends.
 void TForm1::EenvoudigClick() {
     const Aankondiging::Samen samen(aankondiging_);
+    const QScopedValueRollback blijft(focusBlijft_, !std::exchange(schakelaarMuisKlik_, false));
     ZegSchakelaar(ui.Eenvoudig);
     const bool eenvoudig = ui.Eenvoudig->isChecked();
     ui.CijfersNaDeKomma->setVisible(!eenvoudig);

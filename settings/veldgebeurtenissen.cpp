@@ -98,8 +98,9 @@ void TForm1::VeldGebeurtenis(const Instellingsveld& v, QEvent* e) {
     }
     case QEvent::KeyPress:
         // Enter with Ctrl or Shift is no commit: Ctrl+Enter means the next
-        // exercise only in the answer row.
-        if (EnterToets(static_cast<const QKeyEvent*>(e)) == Enter::Gewoon)
+        // exercise only in the answer row. A commit that shows the error
+        // message leaves the focus here: the key's repeats commit nothing.
+        if (IsEnterDruk(static_cast<const QKeyEvent*>(e)))
             VeldKeyPress(v);
         break;
     default:

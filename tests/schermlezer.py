@@ -76,6 +76,8 @@ def toetsenroute(app, vak):
               r"Max\. Aftrekker: xy is geen geheel getal; het blijft 10\.")
     if ga_naar(r"Hulpjes", "Hulpjes"):
         toets("space", "Space ticks Hulpjes", r"Hulpjes aan\.")
+        # By key the focus stays on the switch: Space again unticks it.
+        toets("space", "Space again unticks Hulpjes", r"Hulpjes uit\.")
     if ga_naar(r"Info over het programma", "the portrait"):
         toets("Return", "Enter on the portrait reads the panel", r"^notification Informatie\. Tallomat v\.1\.1\.")
         if ga_naar(r"\bOK\b", "OK"):
@@ -107,6 +109,19 @@ def toetsenroute(app, vak):
         if keer != 1:
             fouten.append("verdict said %d times" % keer)
 
+        # Enter held while F6 leaves the row comes up elsewhere: back in the
+        # row, the next press is a check of its own and is said.
+        oor = Oor()
+        xdotool("keydown", "Return")
+        verwacht("Enter held before F6: Goed", r"^notification Goed\.$", oor)
+        toets("F6", "F6 with Enter held, to the clear button", r"Verschil wissen")
+        xdotool("keyup", "Return")
+        toets("shift+F6", "Shift+F6 back to the row", r"Verschil, kolom")
+        oor = Oor()
+        xdotool("keydown", "Return")
+        verwacht("Enter after a release elsewhere: Goed said again", r"^notification Goed\.$", oor)
+        xdotool("keyup", "Return")
+
 
 def sessie():
     """A one-minute session from the keyboard: minutes, START, the time
@@ -118,6 +133,21 @@ def sessie():
     xdotool("key", "F6")
     oefening(oor, "minutes field left with 1")
     if not ga_naar(r"START", "START"):
+        return
+    # The panel opened by the mouse over START takes Enter: it closes, and
+    # START under it is not pressed.
+    portret = zoek(toepassing(), "push button", "Info over het programma")
+    oor = Oor()
+    xdotool("mousemove", *midden(portret))
+    xdotool("click", "1")
+    verwacht("the portrait clicked over START reads the panel", r"^notification Informatie\.", oor)
+    oor = Oor()
+    xdotool("key", "Return")
+    stil()
+    gestart = any("Oefening op tijd" in zin for zin in oor.gezegd())
+    print(("FOUT  " if gestart else "ok    ") + "Enter with the panel over START closes it, START not pressed")
+    if gestart:
+        fouten.append("START pressed under the panel")
         return
     toets("Return", "START says the session's length", r"Oefening op tijd: 1 minuut\. Nieuwe oefening")
     toets("ctrl+t", "Ctrl+T says the time left", r"^notification Nog \d+ seconden\.$")

@@ -60,6 +60,17 @@ private slots:
         QCOMPARE(v.Grenzen(), verwacht.join('|'));
         QCOMPARE(v.Oefeningen(), voor);
 
+        // Enter held down: one press is one commit, its repeats commit nothing.
+        QTest::keyPress(v.form->windowHandle(), Qt::Key_Return);
+        for (int i = 0; i < 3; ++i)
+            QTest::simulateEvent(v.form->windowHandle(), true, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"),
+                                 true);
+        QTest::keyRelease(v.form->windowHandle(), Qt::Key_Return);
+        QCOMPARE(v.meldingen.gezien.size(), 2);
+        QCOMPARE(v.Oefeningen(), voor);
+        QVERIFY(QTest::qWaitForWindowActive(v.form.get()));
+        QCOMPARE(QApplication::focusWidget(), v.Veld(veld));
+
         // An accepted value clears the state; its leave still runs inside
         // the commit.
         v.Leg(veld, herstel);
@@ -67,7 +78,7 @@ private slots:
         QCOMPARE(v.Oefeningen() - voor, 2);
         QCOMPARE(v.Tekst("Reeksteller"), QString("1"));
         QCOMPARE(v.FocusKolom(), 11);
-        QCOMPARE(v.meldingen.gezien.size(), 1);
+        QCOMPARE(v.meldingen.gezien.size(), 2);
     }
 
     void onleesbareGrensBijVerlatenEnBijNieuweOefening() {

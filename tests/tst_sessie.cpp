@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The timed session driven with real clicks and keys and a clock of the
 // test's own: START, the countdown, the results, RESET and Esc.
+#include "app/schermlezer.h"
 #include "session/kloknotatie.h"
 #include "session/klokregels.h"
 #include "tests/sessievenster.h"
@@ -114,6 +115,10 @@ private slots:
         QCOMPARE(s.Tekst("Label48"), punten);
         QCOMPARE(s.Tekst("Label49"), aantal);
         QCOMPARE(s.Tekst("Label51"), percentage);
+        // Said as the panel shows it.
+        QCOMPARE(s.form->findChild<Aankondiging*>()->Tekst(),
+                 QStringLiteral("Tijd om. Laatste oefening: Goed. Puntentotaal: %1 op %2, %3 procent.")
+                     .arg(punten, aantal, percentage));
         for (int n = 1; n <= 11; ++n)
             QCOMPARE(s.Achtergrond(n), Groen);
         // The points and the count fit their text from fixed outer edges.

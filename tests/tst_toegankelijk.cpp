@@ -216,6 +216,42 @@ private slots:
                                          .arg(goed ? "Goed" : "Fout")});
     }
 
+    // Second by second through a session, each tick says at most once what
+    // it reaches: the whole minute left, the last ten seconds, the end.
+    void tijdEenmaalPerGrens() {
+        Sessie s;
+        QVERIFY(s.Start());
+        s.ZetMinuten("2");
+        QVERIFY(s.StartSessie());
+        Gezegd.clear();
+        while (!s.W("Panel3")->isVisible() && Gezegd.size() < 10)
+            s.TikNa(1000);
+        QCOMPARE(Gezegd, (QStringList{"Nog 1 minuut.", "Nog 10 seconden.",
+                                      "Tijd om. Laatste oefening: Fout. Puntentotaal: 0 op 0, 0 procent."}));
+    }
+
+    // A tick's announcement waits while the window is inactive; when it
+    // comes, it tells the time left as it is then.
+    void tijdOverNaTerugkeer() {
+        Sessie s;
+        QVERIFY(s.Start());
+        s.ZetMinuten("2");
+        QVERIFY(s.StartSessie());
+        QWidget ander;
+        ander.resize(200, 100);
+        ander.show();
+        ander.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&ander));
+        Gezegd.clear();
+        s.TikNa(60'000);  // "Nog 1 minuut.", waiting
+        for (int i = 0; i < 25; ++i)
+            s.TikNa(1000);
+        QVERIFY(Gezegd.isEmpty());
+        s.form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(s.form.get()));
+        QTRY_COMPARE(Gezegd, QStringList{"Nog 35 seconden."});
+    }
+
     // A new exercise is said with both numbers as they stand on screen.
     void oefeningGezegd() {
         Venster v;

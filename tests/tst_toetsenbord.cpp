@@ -2,7 +2,10 @@
 // Checking and going on without a mouse: Enter in the answer row is CONTROLEER
 // held down, Ctrl+Enter is VOLGENDE OEFENING, Enter presses the push button
 // that has the focus; the keys the window already gave a meaning keep it.
-#include "venstertest.h"
+#include <QAccessible>
+
+#include "app/schermlezer.h"
+#include "tests/sessievenster.h"
 
 namespace {
 
@@ -107,6 +110,80 @@ private slots:
         QVERIFY(v.form->HuidigAntwoordGoed());
         LaatLos(v, Qt::Key_Return);
         QCOMPARE(v.Achtergrond(11), Wit);
+    }
+
+    // Enter held in the row and let go where the row no longer has the
+    // focus: the verdict goes when the row loses the focus, and the next
+    // press is a check of its own, said even when its verdict is the same.
+    void enterLosgelatenBuitenDeRij_data() {
+        QTest::addColumn<QString>("weg");
+        QTest::newRow("tijd om") << "tijd";
+        QTest::newRow("F6") << "f6";
+        QTest::newRow("ander venster") << "venster";
+        QTest::newRow("informatiepaneel") << "paneel";
+    }
+    void enterLosgelatenBuitenDeRij() {
+        QFETCH(QString, weg);
+        Sessie s;
+        QVERIFY(s.Start());
+        if (weg == "tijd") {
+            s.ZetMinuten("1");
+            QVERIFY(s.StartSessie());
+        }
+        auto* a = s.form->findChild<Aankondiging*>();
+        s.BeantwoordFout();
+        const int kolom = s.FocusKolom();
+        Druk(s, Qt::Key_Return);
+        QCOMPARE(a->Tekst(), QString("Fout"));
+        QCOMPARE(s.Achtergrond(11), Rood);
+        QWidget ander;
+        if (weg == "tijd") {
+            s.TikNa(61'000);
+            QCOMPARE(s.Focus(), s.W("OKKnop1"));
+            QCOMPARE(s.Achtergrond(11), Rood);  // the last check, under the results
+            LaatLos(s, Qt::Key_Return);
+            s.Klik("OKKnop1");
+        } else if (weg == "f6") {
+            QTest::keyClick(s.form->windowHandle(), Qt::Key_F6);
+            QCOMPARE(s.Focus(), s.W("Wis1"));
+            QCOMPARE(s.Achtergrond(11), Wit);
+            LaatLos(s, Qt::Key_Return);
+            QTest::keyClick(s.form->windowHandle(), Qt::Key_F6, Qt::ShiftModifier);
+        } else if (weg == "venster") {
+            ander.resize(200, 100);
+            ander.show();
+            ander.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&ander));
+            QCOMPARE(s.Achtergrond(11), Wit);
+            QTest::keyRelease(&ander, Qt::Key_Return);
+            s.form->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(s.form.get()));
+        } else {
+            // Opened by the screen reader's press action, the focus still in
+            // the row; OK pressed with the mouse, where the key comes up.
+            QAccessible::queryAccessibleInterface(s.W("Image1"))
+                ->actionInterface()
+                ->doAction(QAccessibleActionInterface::pressAction());
+            QVERIFY(s.W("Info")->isVisible());
+            QTest::mousePress(s.W("OKKnop"), Qt::LeftButton);
+            QCOMPARE(s.Focus(), s.W("OKKnop"));
+            QCOMPARE(s.Achtergrond(11), Wit);
+            LaatLos(s, Qt::Key_Return);
+            QTest::mouseRelease(s.W("OKKnop"), Qt::LeftButton);
+            QVERIFY(s.W("Info")->isHidden());
+        }
+        QVERIFY(s.FocusKolom() != 0);
+        QCOMPARE(s.Achtergrond(11), Wit);
+        if (weg == "tijd")
+            s.BeantwoordFout();
+        else
+            QCOMPARE(s.FocusKolom(), kolom);
+        a->Zeg(QString());  // so that a second "Fout" would show
+        Druk(s, Qt::Key_Return);
+        QCOMPARE(a->Tekst(), QString("Fout"));
+        QCOMPARE(s.Achtergrond(11), Rood);
+        LaatLos(s, Qt::Key_Return);
+        QCOMPARE(s.Achtergrond(11), Wit);
     }
 
     // Ctrl+Enter goes on to the next exercise, with the point for a right

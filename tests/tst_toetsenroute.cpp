@@ -53,27 +53,50 @@ private slots:
     void leesvolgorde_data() {
         QTest::addColumn<QString>("stand");
         QTest::addColumn<QStringList>("route");
+        // Where a state leaves the focus outside the row: the way from there
+        // to the row, forward or back.
+        QTest::addColumn<QStringList>("eerst");
+        QTest::addColumn<bool>("eerstTerug");
         const QStringList onder{"Wis1", "VolgendeOefening", "Kontroleer"};
-        QTest::newRow("na de start") << "start" << onder + Instellingen + QStringList{"Image4", "rij"};
-        QTest::newRow("na een controle") << "gecontroleerd" << onder + Instellingen + QStringList{"Image4", "rij"};
+        QTest::newRow("na de start") << "start" << onder + Instellingen + QStringList{"Image4", "rij"} << QStringList()
+                                     << false;
+        QTest::newRow("na een controle") << "gecontroleerd" << onder + Instellingen + QStringList{"Image4", "rij"}
+                                         << QStringList() << false;
         // Entering the minutes field hid VOLGENDE OEFENING.
         QTest::newRow("START getoond") << "startknop"
                                        << QStringList{"Wis1", "Kontroleer"} + Instellingen +
-                                              QStringList{"Image4", "Startknop", "rij"};
+                                              QStringList{"Image4", "Startknop", "rij"}
+                                       << QStringList() << false;
         QTest::newRow("eenvoudig") << "eenvoudig"
                                    << onder + QStringList{"MaximumAftrektal", "Eenvoudig", "Image1",
                                                           "MaximumAftrekker", "Hulpjes",   "TimerMinuten",
-                                                          "Image4",           "rij"};
+                                                          "Image4",           "rij"}
+                                   << QStringList() << false;
         // The panel covers the switches, the portrait and the status row's
         // right half; OK stands between the status row and the answer row.
         QTest::newRow("informatie") << "info"
                                     << onder + QStringList{"MaximumAftrektal", "MaximumAftrekker", "TimerMinuten",
-                                                           "Image4",           "OKKnop",           "rij"};
-        QTest::newRow("sessie") << "sessie" << QStringList{"Wis1", "Kontroleer", "Image4", "OKKnop1", "rij"};
+                                                           "Image4",           "OKKnop",           "rij"}
+                                    << QStringList() << false;
+        QTest::newRow("sessie") << "sessie" << QStringList{"Wis1", "Kontroleer", "Image4", "OKKnop1", "rij"}
+                                << QStringList() << false;
+        // Opened by a key, the panel covers the portrait that keeps the
+        // focus: the route goes on from its place to either side. The way
+        // to the portrait entered a field, which hid VOLGENDE OEFENING.
+        const QStringList infoZonderVolgende{"Wis1",         "Kontroleer", "MaximumAftrektal", "MaximumAftrekker",
+                                             "TimerMinuten", "Image4",     "OKKnop",           "rij"};
+        QTest::newRow("informatie met een toets")
+            << "infotoets" << infoZonderVolgende
+            << QStringList{"MaximumAftrekker", "TimerMinuten", "Image4", "OKKnop", "rij"} << false;
+        QTest::newRow("informatie met een toets, terug")
+            << "infotoets" << infoZonderVolgende << QStringList{"MaximumAftrektal", "Kontroleer", "Wis1", "rij"}
+            << true;
     }
     void leesvolgorde() {
         QFETCH(QString, stand);
         QFETCH(QStringList, route);
+        QFETCH(QStringList, eerst);
+        QFETCH(bool, eerstTerug);
         Sessie s;
         s.Instellingen("1000", "10");
         s.toeval.Voeg({302, 4});
@@ -90,7 +113,14 @@ private slots:
         } else if (stand == "sessie") {
             s.ZetMinuten("2");
             QVERIFY(s.StartSessie());
+        } else if (stand == "infotoets") {
+            NaarBediening(s, "Image1");
+            Druk(s, Qt::Key_Return);
+            QVERIFY(s.W("Info")->isVisible());
+            QCOMPARE(s.Focus(), s.W("Image1"));
         }
+        if (!eerst.isEmpty())
+            QCOMPARE(Ronde(s, !eerstTerug).join(u' '), eerst.join(u' '));
         QVERIFY(s.FocusKolom() != 0);  // wherever in the row: it is one stop
         QCOMPARE(Ronde(s, true).join(u' '), route.join(u' '));
         QStringList terug = route;
@@ -178,25 +208,36 @@ private slots:
             Gezegd(v).startsWith("Max. Aftrektal: 0 ligt niet tussen 1 en 999999; het blijft 100. Nieuwe oefening: "));
     }
 
-    // Pressing by key what has the focus does what a click does.
+    // Pressing by key what has the focus does what a click does: Space, or
+    // Enter on either keyboard; Enter with Ctrl presses nothing there.
     void drukkenMetToetsen_data() {
         QTest::addColumn<QString>("bediening");
         QTest::addColumn<int>("toets");
-        for (const auto& [naam, toets] : std::initializer_list<std::pair<const char*, Qt::Key>>{
-                 {"Eenvoudig", Qt::Key_Space},
-                 {"Hulpjes", Qt::Key_Space},
-                 {"Image1", Qt::Key_Return},
-                 {"Image1", Qt::Key_Space},
-                 {"Wis1", Qt::Key_Return},
-                 {"Wis1", Qt::Key_Space},
-                 {"Startknop", Qt::Key_Return},
-                 {"Startknop", Qt::Key_Space},
-             })
-            QTest::addRow("%s %s", naam, toets == Qt::Key_Space ? "spatie" : "enter") << naam << int(toets);
+        QTest::addColumn<int>("mods");
+        struct Druk {
+            const char* naam;
+            const char* toetsnaam;
+            Qt::Key toets;
+            Qt::KeyboardModifiers mods;
+        };
+        const auto spatie = [](const char* naam) { return Druk{naam, "spatie", Qt::Key_Space, Qt::NoModifier}; };
+        const auto enter = [](const char* naam) { return Druk{naam, "enter", Qt::Key_Return, Qt::NoModifier}; };
+        const auto cijferblok = [](const char* naam) {
+            return Druk{naam, "enter van het cijferblok", Qt::Key_Enter, Qt::KeypadModifier};
+        };
+        const auto ctrlEnter = [](const char* naam) {
+            return Druk{naam, "ctrl+enter", Qt::Key_Return, Qt::ControlModifier};
+        };
+        for (const Druk& d :
+             {spatie("Eenvoudig"), spatie("Hulpjes"), enter("Image1"), spatie("Image1"), cijferblok("Image1"),
+              ctrlEnter("Image1"), enter("Wis1"), spatie("Wis1"), cijferblok("Wis1"), ctrlEnter("Wis1"),
+              enter("Startknop"), spatie("Startknop"), cijferblok("Startknop"), ctrlEnter("Startknop")})
+            QTest::addRow("%s %s", d.naam, d.toetsnaam) << d.naam << int(d.toets) << int(d.mods);
     }
     void drukkenMetToetsen() {
         QFETCH(QString, bediening);
         QFETCH(int, toets);
+        QFETCH(int, mods);
         Sessie s;
         QVERIFY(s.Start());
         s.ZetMinuten("1");
@@ -204,14 +245,31 @@ private slots:
         QCOMPARE(s.Vak(11)->text(), QString("5"));
         NaarBediening(s, bediening.toLatin1().constData());
         QCOMPARE(s.Focus(), s.W(bediening.toLatin1().constData()));
-        Druk(s, Qt::Key(toets));
-        if (bediening == "Eenvoudig") {
-            QVERIFY(s.W<QCheckBox>("Eenvoudig")->isChecked());
-            QVERIFY(s.W("CijfersNaDeKomma")->isHidden());
-            QVERIFY(Gezegd(s).startsWith("Eenvoudig aan. Nieuwe oefening: "));
-        } else if (bediening == "Hulpjes") {
-            QVERIFY(s.W<QCheckBox>("Hulpjes")->isChecked());
-            QCOMPARE(Gezegd(s), QString("Hulpjes aan."));
+        const QString voor = Gezegd(s);
+        const QString vak = s.Vak(11)->text();  // leaving the minutes field on the way drew anew
+        Druk(s, Qt::Key(toets), Qt::KeyboardModifiers(mods));
+        if (mods & Qt::ControlModifier) {
+            QCOMPARE(s.Focus(), s.W(bediening.toLatin1().constData()));
+            QCOMPARE(s.Vak(11)->text(), vak);
+            QVERIFY(s.W("Info")->isHidden());
+            QVERIFY(!s.form->HuidigeKlokLoopt());
+            QCOMPARE(Gezegd(s), voor);
+        } else if (bediening == "Eenvoudig" || bediening == "Hulpjes") {
+            // By key the pupil keeps their place: the focus stays on the
+            // switch, and a second press unticks it.
+            auto* schakelaar = s.W<QCheckBox>(bediening.toLatin1().constData());
+            const QString zegt = bediening == "Eenvoudig" ? "Eenvoudig %1. Nieuwe oefening: " : "Hulpjes %1.";
+            const auto getrokken = s.toeval.Zaaiingen();
+            QVERIFY(schakelaar->isChecked());
+            QCOMPARE(s.Focus(), schakelaar);
+            QVERIFY(Gezegd(s).startsWith(zegt.arg("aan")));
+            QCOMPARE(s.Vak(11)->text(), bediening == "Eenvoudig" ? QString() : QString("5"));
+            Druk(s, Qt::Key(toets));
+            QVERIFY(!schakelaar->isChecked());
+            QCOMPARE(s.Focus(), schakelaar);
+            QVERIFY(Gezegd(s).startsWith(zegt.arg("uit")));
+            QCOMPARE(s.toeval.Zaaiingen() - getrokken, bediening == "Eenvoudig" ? 1 : 0);
+            QVERIFY(s.W("CijfersNaDeKomma")->isVisible());
         } else if (bediening == "Image1") {
             QVERIFY(s.W("Info")->isVisible());
             QVERIFY(Gezegd(s).startsWith("Informatie. Tallomat v.1.1. Een product van Brenvoort, "));
@@ -227,16 +285,19 @@ private slots:
     // The stop picture ends the program by key too.
     void stopplaatjeMetToets_data() {
         QTest::addColumn<int>("toets");
-        QTest::newRow("enter") << int(Qt::Key_Return);
-        QTest::newRow("spatie") << int(Qt::Key_Space);
+        QTest::addColumn<int>("mods");
+        QTest::newRow("enter") << int(Qt::Key_Return) << int(Qt::NoModifier);
+        QTest::newRow("enter van het cijferblok") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+        QTest::newRow("spatie") << int(Qt::Key_Space) << int(Qt::NoModifier);
     }
     void stopplaatjeMetToets() {
         QFETCH(int, toets);
+        QFETCH(int, mods);
         Venster v;
         QVERIFY(v.Start());
         Druk(v, Qt::Key_F6, Qt::ShiftModifier);
         QCOMPARE(v.Focus(), v.W("Image4"));
-        QVERIFY(EindigtHetProgramma(v, [&] { Druk(v, Qt::Key(toets)); }));
+        QVERIFY(EindigtHetProgramma(v, [&] { Druk(v, Qt::Key(toets), Qt::KeyboardModifiers(mods)); }));
     }
 
     // The information panel is read when it opens; Enter, Esc or OK closes
@@ -270,6 +331,39 @@ private slots:
         }
         QVERIFY(v.W("Info")->isHidden());
         QCOMPARE(v.Focus(), v.W("Image1"));
+    }
+
+    // Opened by the mouse over a control that has the focus, the panel
+    // takes the keys: Enter and Esc close it, and what it covers does not
+    // react, neither to them nor to its own key.
+    void paneelNeemtDeToetsen_data() {
+        QTest::addColumn<int>("toets");
+        QTest::addColumn<bool>("sluit");
+        QTest::newRow("enter") << int(Qt::Key_Return) << true;
+        QTest::newRow("enter van het cijferblok") << int(Qt::Key_Enter) << true;
+        QTest::newRow("escape") << int(Qt::Key_Escape) << true;
+        QTest::newRow("spatie") << int(Qt::Key_Space) << false;
+    }
+    void paneelNeemtDeToetsen() {
+        QFETCH(int, toets);
+        QFETCH(bool, sluit);
+        Sessie s;
+        QVERIFY(s.Start());
+        s.ZetMinuten("1");
+        NaarBediening(s, "Startknop");
+        QCOMPARE(s.Focus(), s.W("Startknop"));
+        s.Klik("Image1");
+        QVERIFY(s.W("Info")->isVisible());
+        const auto getrokken = s.toeval.Zaaiingen();
+        Druk(s, Qt::Key(toets), toets == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        QCOMPARE(s.W("Info")->isHidden(), sluit);
+        QVERIFY(!s.form->HuidigeKlokLoopt());
+        QVERIFY(s.Verborgen("OKKnop1"));
+        QCOMPARE(s.toeval.Zaaiingen(), getrokken);
+        Druk(s, Qt::Key_Escape);
+        QVERIFY(s.W("Info")->isHidden());
+        QCOMPARE(s.Focus(), s.W("Startknop"));
+        QVERIFY(!s.form->HuidigeKlokLoopt());
     }
 
     // F1 shows and says the help of the control that has the focus.

@@ -3,6 +3,7 @@
 // ./run.sh --web and the browser tests. Any web server will do in a school.
 //   node web/dienaar.mjs FOLDER [PORT]   (PORT 0 or none: any free port)
 
+import { createHash } from 'node:crypto';
 import { createServer } from 'node:http';
 import { readFile } from 'node:fs/promises';
 import { extname, join, normalize, resolve, sep } from 'node:path';
@@ -16,6 +17,7 @@ const SOORTEN = {
     '.woff2': 'font/woff2',
     '.png': 'image/png',
     '.txt': 'text/plain; charset=utf-8',
+    '.webmanifest': 'application/manifest+json',
 };
 
 export function StartDienaar(map, poort = 0) {
@@ -34,7 +36,14 @@ export function StartDienaar(map, poort = 0) {
         }
         try {
             const inhoud = await readFile(bestand);
-            antwoord.writeHead(200, { 'Content-Type': soort, 'Cache-Control': 'no-cache' });
+            // A validator, as any web server sends: the service worker's
+            // second look at a file the page fetched already costs no body.
+            const etiket = `"${createHash('sha1').update(inhoud).digest('base64url')}"`;
+            if (vraag.headers['if-none-match'] === etiket) {
+                antwoord.writeHead(304, { ETag: etiket, 'Cache-Control': 'no-cache' }).end();
+                return;
+            }
+            antwoord.writeHead(200, { 'Content-Type': soort, 'Cache-Control': 'no-cache', ETag: etiket });
             antwoord.end(vraag.method === 'HEAD' ? undefined : inhoud);
         } catch {
             antwoord.writeHead(404).end();

@@ -20,13 +20,23 @@ function systeem(geheugen) {
     };
 }
 
-export async function LaadKern(adres = new URL('../kern.wasm', import.meta.url)) {
-    let instantie;
-    const imports = { wasi_snapshot_preview1: systeem(() => instantie.exports.memory) };
-    const antwoord = await fetch(adres);
+// The compiled core: as js/vooraf.js started it, or fetched here if that
+// script did not run first.
+async function Kern() {
+    if (self.tallomatKern)
+        return self.tallomatKern;
+    const antwoord = await fetch(new URL('../kern.wasm', import.meta.url));
     if (!antwoord.ok)
         throw new Error(`kern.wasm: ${antwoord.status} ${antwoord.statusText}`);
-    ({ instance: instantie } = await WebAssembly.instantiate(await antwoord.arrayBuffer(), imports));
+    return new WebAssembly.Module(await antwoord.arrayBuffer());
+}
+
+export async function LaadKern() {
+    let instantie;
+    const imports = { wasi_snapshot_preview1: systeem(() => instantie.exports.memory) };
+    // Made at once, in the task that draws the first exercise: the core is
+    // small (a browser refuses this only for a module of megabytes).
+    instantie = new WebAssembly.Instance(await Kern(), imports);
     const k = instantie.exports;
     k._initialize();
 

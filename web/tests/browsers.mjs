@@ -32,6 +32,10 @@ class PuppeteerBrowser {
 
     async start() {
         this.browser = await puppeteer.launch({ headless: true, ...this.opties });
+        await this.nieuwePagina();
+    }
+
+    async nieuwePagina() {
         this.pagina = await this.browser.newPage();
         this.pagina.on('request', (v) => this.verzoeken.push(v.url()));
         this.pagina.on('console', (m) => {
@@ -41,9 +45,17 @@ class PuppeteerBrowser {
         this.pagina.on('pageerror', (f) => this.meldingen.push(String(f)));
     }
 
-    async ga(url, breedte = 1366, hoogte = 768) {
-        await this.pagina.setViewport({ width: breedte, height: hoogte });
+    // aanraak: a tablet's screen, touch and a page scaled as on a phone or
+    // tablet (so that a double tap could zoom, were it not prevented).
+    async ga(url, breedte = 1366, hoogte = 768, { aanraak = false } = {}) {
+        await this.pagina.setViewport({ width: breedte, height: hoogte, isMobile: aanraak, hasTouch: aanraak });
         await this.pagina.goto(url, { waitUntil: 'load' });
+    }
+
+    // The next start of the app: its only window closed, a new one opened.
+    async herstart() {
+        await this.pagina.close();
+        await this.nieuwePagina();
     }
 
     waarde(fn, ...args) { return this.pagina.evaluate(fn, ...args); }
@@ -72,6 +84,14 @@ class PuppeteerBrowser {
     }
 
     aanraakOp() { return this.pagina.touchscreen.touchEnd(); }
+
+    async veeg(selector, dx, dy) {
+        const { x, y } = await this.waarde(midden, selector);
+        await this.pagina.touchscreen.touchStart(x, y);
+        for (let i = 1; i <= 5; ++i)
+            await this.pagina.touchscreen.touchMove(x + (dx * i) / 5, y + (dy * i) / 5);
+        await this.pagina.touchscreen.touchEnd();
+    }
 
     typ(tekst) { return this.pagina.keyboard.type(tekst); }
 
@@ -142,9 +162,19 @@ class WebKitBrowser {
         });
     }
 
+    // A window cannot be told to act as a tablet here: touch comes as
+    // WebDriver's touch pointer all the same.
     async ga(url, breedte = 1366, hoogte = 768) {
         await this.wd.sessieVraag('POST', '/window/rect', { width: breedte, height: hoogte }).catch(() => {});
         await this.wd.ga(url);
+    }
+
+    async herstart() {
+        const oud = await this.wd.sessieVraag('GET', '/window');
+        const { handle } = await this.wd.sessieVraag('POST', '/window/new', { type: 'window' });
+        await this.wd.sessieVraag('POST', '/window', { handle: oud });
+        await this.wd.sessieVraag('DELETE', '/window');
+        await this.wd.sessieVraag('POST', '/window', { handle });
     }
 
     waarde(fn, ...args) {
@@ -180,6 +210,16 @@ class WebKitBrowser {
     aanraakNeer(selector) { return this.wijzer('touch', selector, 'pointerDown'); }
 
     aanraakOp() { return this.wijzer('touch', null, 'pointerUp'); }
+
+    async veeg(selector, dx, dy) {
+        const { x, y } = await this.waarde(midden, selector);
+        await this.wd.handelingen([{ type: 'pointer', id: 'touch', parameters: { pointerType: 'touch' }, actions: [
+            { type: 'pointerMove', x, y, origin: 'viewport', duration: 0 },
+            { type: 'pointerDown', button: 0 },
+            { type: 'pointerMove', x: x + dx, y: y + dy, origin: 'viewport', duration: 200 },
+            { type: 'pointerUp', button: 0 },
+        ] }]);
+    }
 
     async toetsen(acties) {
         await this.wd.handelingen([{ type: 'key', id: 'toetsenbord', actions: acties }]);

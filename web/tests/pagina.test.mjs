@@ -148,6 +148,40 @@ for (const naam of gekozen) {
                 'Behaalde punten', 'Maximum punten', 'OP']);
         });
 
+        it('tekent het rooster in zijn eigen letter, 24 px per teken, ook wat in een vak getypt wordt', async () => {
+            await Begin();
+            const m = await b.waarde(() => {
+                const venster = document.getElementById('Form1');
+                const schaal = venster.getBoundingClientRect().width / venster.offsetWidth;
+                const tekst = document.getElementById('AftrektalDisplay').firstChild;
+                const bereik = document.createRange();
+                bereik.selectNodeContents(tekst);
+                const vak = getComputedStyle(document.getElementById('Tot11'));
+                // Every printable character of Latin-1 (the soft hyphen draws
+                // nothing): a face that lacks one falls back to the next in
+                // the list, which two different fallbacks show.
+                const c = document.createElement('canvas').getContext('2d');
+                const breedte = (teken, terugval) => {
+                    c.font = `bold 40px "Tallomat rooster", ${terugval}`;
+                    return c.measureText(teken).width;
+                };
+                const tekens = [];
+                for (let i = 0x20; i <= 0xFF; ++i)
+                    if (i < 0x7F || (i >= 0xA0 && i !== 0xAD))
+                        tekens.push(String.fromCharCode(i));
+                tekens.push('\u2212', '\u20AC');
+                return {
+                    cel: bereik.getBoundingClientRect().width / schaal / tekst.length,
+                    vak: `${vak.fontFamily.split(',')[0]} ${vak.fontSize} ${vak.width}`,
+                    buiten: tekens.filter((t) => [breedte(t, 'serif'), breedte(t, 'sans-serif')].some((w) => Math.abs(w - 24) > 0.05))
+                        .map((t) => `${t} ${breedte(t, 'serif')} ${breedte(t, 'sans-serif')}`),
+                };
+            });
+            assert.ok(Math.abs(m.cel - 24) < 0.05, `een teken is ${m.cel} px breed`);
+            assert.equal(m.vak, '"Tallomat rooster" 40px 24px');
+            assert.deepEqual(m.buiten, [], 'tekens die het rooster niet in zijn eigen letter tekent');
+        });
+
         it('past het venster in het scherm van een Chromebook en een iPad', async () => {
             for (const [breedte, hoogte] of [[1366, 768], [1024, 768], [768, 1024]]) {
                 await b.ga(adres, breedte, hoogte);

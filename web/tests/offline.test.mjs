@@ -1,0 +1,173 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page as an app: how it loads, its manifest, and its service worker
+// keeping it for use without a network, a new version only at the next
+// start. Each test
+// serves its own copy of the folder, so that each is a new origin with
+// nothing kept from another.
+//   TALLOMAT_BROWSERS=chromium,firefox,webkit (default all three)
+
+import assert from 'node:assert/strict';
+import { before, after, describe, it } from 'node:test';
+import { appendFile, cp, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+
+import { StartDienaar } from '../dienaar.mjs';
+import { ZetVoorraad } from '../voorraad.mjs';
+import { BROWSERS } from './browsers.mjs';
+import { Klaar, MAP, Wacht, gekozen } from './gedeeld.mjs';
+
+// What the service worker keeps, read in the page.
+async function Werker() {
+    const r = await navigator.serviceWorker.getRegistration();
+    return {
+        actief: r?.active?.state ?? null,
+        wachtend: r?.waiting !== null && r?.waiting !== undefined,
+        bestuurd: navigator.serviceWorker.controller !== null,
+        kasten: (await caches.keys()).filter((n) => n.startsWith(`tallomat ${r?.scope} `)),
+        alle: (await caches.keys()).filter((n) => n.startsWith('tallomat ')).length,
+        proef: getComputedStyle(document.documentElement).getPropertyValue('--proef').trim(),
+    };
+}
+
+// A copy of the folder on a server of its own, one folder down as a school
+// might put it, and a second copy beside it.
+async function EigenMap() {
+    const wortel = await mkdtemp(join(tmpdir(), 'tallomat-offline-'));
+    const map = join(wortel, 'rekenen', 'tallomat');
+    await cp(MAP, map, { recursive: true });
+    await cp(MAP, join(wortel, 'rekenen', 'tweede'), { recursive: true });
+    const dienaar = await StartDienaar(wortel);
+    const stop = async () => {
+        dienaar.server.closeAllConnections();
+        await new Promise((k) => dienaar.server.close(k));
+    };
+    return { map, adres: `${dienaar.adres}rekenen/tallomat/`, tweede: `${dienaar.adres}rekenen/tweede/`,
+        stop, weg: () => rm(wortel, { recursive: true, force: true }) };
+}
+
+for (const naam of gekozen) {
+    describe(naam, () => {
+        let b;
+        before(async () => {
+            b = BROWSERS[naam]();
+            await b.start();
+        });
+        after(async () => b?.stop());
+
+        async function EersteBezoek(eigen) {
+            await b.ga(eigen.adres);
+            await Wacht(b, Klaar, 'de eerste oefening');
+            return Wacht(b, async () => (await navigator.serviceWorker.ready) && true, 'de service worker');
+        }
+
+        it('start ook als het vroege script de kern niet eerst ophaalde', async () => {
+            const eigen = await EigenMap();
+            try {
+                const pad = join(eigen.map, 'index.html');
+                const html = await readFile(pad, 'utf8');
+                const zonder = html.replace('<script async src="js/vooraf.js"></script>\n', '');
+                assert.notEqual(zonder, html);
+                await writeFile(pad, zonder);
+                await b.ga(eigen.adres);
+                await Wacht(b, Klaar, 'de eerste oefening');
+            } finally {
+                await eigen.stop();
+                await eigen.weg();
+            }
+        });
+
+        it('noemt een geldig manifest: Tallomat, los van map en server te installeren', async () => {
+            const eigen = await EigenMap();
+            try {
+                await EersteBezoek(eigen);
+                const m = await b.waarde(async () => {
+                    const link = document.querySelector('link[rel="manifest"]');
+                    const manifest = await (await fetch(link.href)).json();
+                    const iconen = await Promise.all(manifest.icons.map(async (i) => {
+                        const beeld = new Image();
+                        beeld.src = new URL(i.src, link.href).href;
+                        await beeld.decode();
+                        return `${i.sizes} ${beeld.naturalWidth}x${beeld.naturalHeight} ${i.type}`;
+                    }));
+                    const hier = (u) => new URL(u, link.href).href === new URL('./', location.href).href;
+                    return {
+                        velden: [manifest.name, manifest.short_name, manifest.lang, manifest.display],
+                        inDeMap: [hier(manifest.id), hier(manifest.scope), hier(manifest.start_url)],
+                        iconen,
+                    };
+                });
+                assert.deepEqual(m.velden, ['Tallomat', 'Tallomat', 'nl', 'standalone']);
+                assert.deepEqual(m.inDeMap, [true, true, true]);
+                assert.deepEqual(m.iconen, ['128x128 128x128 image/png', '192x192 192x192 image/png']);
+                if (naam === 'chromium') {
+                    // What the browser itself makes of it, and whether it offers to install.
+                    const cdp = await b.pagina.createCDPSession();
+                    const { errors, data } = await cdp.send('Page.getAppManifest');
+                    assert.deepEqual(errors, []);
+                    assert.equal(JSON.parse(data).name, 'Tallomat');
+                    const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+                    assert.deepEqual(installabilityErrors, []);
+                    await cdp.detach();
+                }
+            } finally {
+                await eigen.stop();
+                await eigen.weg();
+            }
+        });
+
+        it('toont na het eerste bezoek een oefening zonder netwerk', async () => {
+            const eigen = await EigenMap();
+            try {
+                await EersteBezoek(eigen);
+                await eigen.stop();
+                await b.herstart();
+                await b.ga(eigen.adres);
+                await Wacht(b, Klaar, 'de oefening zonder server');
+                const w = await b.waarde(Werker);
+                assert.equal(w.bestuurd, true);
+            } finally {
+                await eigen.stop().catch(() => {});
+                await eigen.weg();
+            }
+        });
+
+        it('neemt een nieuwe bouw pas bij de volgende start, als nieuwe kast', async () => {
+            const eigen = await EigenMap();
+            try {
+                // The copy beside it keeps its own cache throughout.
+                await EersteBezoek({ adres: eigen.tweede });
+                await EersteBezoek(eigen);
+                const oud = await b.waarde(Werker);
+                assert.equal(oud.kasten.length, 1, JSON.stringify(oud));
+
+                await appendFile(join(eigen.map, 'stijl.css'), ':root { --proef: 2; }\n');
+                const versie = await ZetVoorraad(eigen.map);
+                assert.ok(!oud.kasten[0].endsWith(versie), 'andere inhoud, andere versie');
+
+                // Opened again while the old one still has its window: the
+                // new version waits, the page stays as it was.
+                await b.ga(eigen.adres);
+                await Wacht(b, Klaar, 'de oefening, nog de oude versie');
+                await Wacht(b, async () => (await navigator.serviceWorker.getRegistration())?.waiting != null,
+                    'de nieuwe versie wacht');
+                // Reloaded in that window, halfway through a session, still the old one.
+                await b.ga(eigen.adres);
+                await Wacht(b, Klaar, 'de oefening, opnieuw geladen');
+                const wachtend = await b.waarde(Werker);
+                assert.deepEqual([wachtend.proef, wachtend.kasten.length], ['', 2], JSON.stringify(wachtend));
+
+                await b.herstart();
+                await b.ga(eigen.adres);
+                await Wacht(b, Klaar, 'de oefening in de nieuwe versie');
+                const nieuw = await b.waarde(Werker);
+                assert.equal(nieuw.proef, '2', JSON.stringify(nieuw));
+                assert.deepEqual(nieuw.kasten, [oud.kasten[0].replace(/[^ ]+$/, versie)], 'de oude kast is weg');
+                assert.equal(nieuw.alle, 2, 'de kast van de tweede kopie blijft');
+            } finally {
+                await eigen.stop();
+                await eigen.weg();
+            }
+        });
+    });
+}

@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Writes into a built page folder's sw.js the files it keeps and their
+// version: a hash of every file's name and content, so that the same
+// content is the same cache and any change is a new one.
+//   node web/voorraad.mjs FOLDER
+
+import { createHash } from 'node:crypto';
+import { readFile, readdir, writeFile } from 'node:fs/promises';
+import { join, relative, sep } from 'node:path';
+import { pathToFileURL } from 'node:url';
+
+const WERKER = 'sw.js';
+
+export async function ZetVoorraad(map) {
+    const bestanden = (await readdir(map, { recursive: true, withFileTypes: true }))
+        .filter((d) => d.isFile())
+        .map((d) => relative(map, join(d.parentPath ?? d.path, d.name)).split(sep).join('/'))
+        .filter((b) => b !== WERKER)
+        .sort();
+    const hash = createHash('sha256');
+    for (const b of bestanden)
+        hash.update(`${b}\0`).update(await readFile(join(map, b))).update('\0');
+    const versie = hash.digest('hex').slice(0, 16);
+    const pad = join(map, WERKER);
+    const werker = await readFile(pad, 'utf8');
+    const gezet = werker
+        .replace(/^const VERSIE = .*;$/m, `const VERSIE = ${JSON.stringify(versie)};`)
+        .replace(/^const BESTANDEN = .*;$/m, `const BESTANDEN = ${JSON.stringify(bestanden)};`);
+    if (gezet === werker)
+        throw new Error(`${pad}: no VERSIE or BESTANDEN line to write`);
+    await writeFile(pad, gezet);
+    return versie;
+}
+
+if (import.meta.url === pathToFileURL(process.argv[1]).href)
+    console.log(await ZetVoorraad(process.argv[2]));
