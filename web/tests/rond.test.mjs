@@ -167,6 +167,30 @@ for (const naam of gekozen) {
             assert.equal((await b.waarde(Rond)).gezegd, 'Er loopt geen oefening op tijd.');
         });
 
+        it('het minutenveld valt terug zoals de andere instellingen en toont START alleen bij minuten', async () => {
+            // typed, how it is left, the field afterwards, START shown, what is said
+            for (const [getypt, weg, veld, start, gezegd] of [
+                ['', 'klik', '0', false, null],
+                ['ab', 'klik', '0', false, 'Timer (minuten): ab is geen geheel getal; het blijft 0.'],
+                [' 3 ', 'klik', '3', true, null],
+                // Enter commits, and the new exercise it draws leaves the field.
+                ['4', 'Enter', '4', true, null],
+            ]) {
+                await Begin();
+                const vooraf = (await b.waarde(Rond)).gezegd;
+                await b.klik('#TimerMinuten');
+                if (getypt)
+                    await b.typ(getypt);
+                if (weg === 'klik')
+                    await b.klik('#Tot11');
+                else
+                    await Druk(b, 'Enter');
+                const t = await WachtOp(b, (t) => t.minuten === veld, `${JSON.stringify(getypt)}, ${weg}`);
+                assert.equal(t.start, start, `${JSON.stringify(getypt)}: START`);
+                assert.equal(t.gezegd, gezegd ?? vooraf, `${JSON.stringify(getypt)}: gezegd`);
+            }
+        });
+
         it('zonder voltooide oefening is de uitslag nul en zegt Esc RESET', async () => {
             await Begin();
             await b.klik('#TimerMinuten');
