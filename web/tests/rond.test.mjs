@@ -9,14 +9,12 @@ import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import { createRequire } from 'node:module';
 import { after, before, describe, it } from 'node:test';
-import { fileURLToPath } from 'node:url';
 
 import { StartDienaar } from '../dienaar.mjs';
 import { BROWSERS } from './browsers.mjs';
+import { MAP, gekozen } from './gedeeld.mjs';
 import { InstalleerNeptijd } from './neptijd.mjs';
 
-const MAP = process.env.TALLOMAT_PAGINA ?? fileURLToPath(new URL('../../build/web-pagina', import.meta.url));
-const gekozen = (process.env.TALLOMAT_BROWSERS ?? 'chromium,firefox,webkit').split(',');
 const AXE = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
 
 // What the pupil sees and hears around the drill.
