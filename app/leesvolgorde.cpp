@@ -24,10 +24,13 @@ std::vector<std::size_t> Leesvolgorde(std::span<const Plek> plekken) {
         }
         regel[i] = nummer;
     }
+    // Within a line by the left edge; ties as the first sort had them.
     std::sort(volgorde.begin(), volgorde.end(), [&](std::size_t a, std::size_t b) {
         if (regel[a] != regel[b])
             return regel[a] < regel[b];
-        return plekken[a].links != plekken[b].links ? plekken[a].links < plekken[b].links : a < b;
+        if (plekken[a].links != plekken[b].links)
+            return plekken[a].links < plekken[b].links;
+        return plekken[a].boven != plekken[b].boven ? plekken[a].boven < plekken[b].boven : a < b;
     });
     return volgorde;
 }

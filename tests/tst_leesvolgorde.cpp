@@ -22,6 +22,10 @@ TEST(Leesvolgorde, RegelsVanBovenNaarOnderElkVanLinksNaarRechts) {
     };
     EXPECT_EQ(Leesvolgorde(plekken), (std::vector<std::size_t>{1, 3, 0, 4, 2}));
     EXPECT_TRUE(Leesvolgorde({}).empty());
+    // Two on one line with the same left edge: the higher one first, then
+    // the one given first.
+    const std::vector<Plek> gelijk = {{10, 14, 30, 10}, {10, 10, 30, 20}, {50, 10, 5, 5}, {10, 14, 30, 10}};
+    EXPECT_EQ(Leesvolgorde(gelijk), (std::vector<std::size_t>{1, 0, 3, 2}));
 }
 
 TEST(Leesvolgorde, StapRondDeRoute) {
