@@ -16,77 +16,12 @@
 
 namespace {
 
-// Every help text once, with the controls that show it. Lines are separated
-// by a single carriage return, as the pane's plain text takes them.
-struct Hulptekst {
-    const char* bedieningen;  // control names, separated by blanks
-    const char* tekst;
-};
-
-constexpr Hulptekst Hulpteksten[] = {
-    {"Label1 MaximumAftrektal",  //
-     "Hier bepaalt u het maximum aftrektal."},
-    {"lblMaxGetal MaximumAftrekker",  //
-     "Hier bepaalt u de maximum aftrekker."},
-    {"Label2 CijfersNaDeKomma",  //
-     "Hier bepaalt u hoeveel cijfers toegelaten zijn na de komma."},
-    {"Eenvoudig",
-     "Indien aangevinkt, worden eenvoudige oefeningen aangemaakt.\r"
-     "In deze modus wordt geen komma gebruikt en zullen de cijfers van de aftrekker steeds gelijk aan, "
-     "of kleiner zijn, dan de cijfers van het aftrektal, zodat er niet moet geleend worden."},
-    {"Hulpjes",
-     "Indien aangevinkt, worden de hulpjes zichtbaar.\r"
-     "Foute invoer zal rood kleuren en de resultaten van het lenen worden getoond,"},
-    {"Label4 TimerMinuten",
-     "Indien u met de timer wenst te werken, moet hier het aantal minuten ingevuld worden.\r"
-     "Als deze waarde groter is dan \"0\" zal boven de oefening een startknop verschijnen. "
-     "Een muisklik op deze startknop zal de timer starten.\r"
-     "Als de timer afgelopen is, verschijnt een venster met de uitslag van de oefening "
-     "(aantal gemaakte oefeningen, aantal juiste oplossingen, percentage juiste oplossingen)\r"
-     "Het programma komt terug in oorspronkelijke staat na het gebruik van de resetknop."},
-    {"Image1",  //
-     "Globale Informatie betreffende het programma en de ontwerper/programmeur."},
-    {"Reeksteller",
-     "Dit is het nummer van de oefening.\r"
-     "Er wordt steeds begonnen vanaf \"0\" bij een wijziging in de \"instellingen.\""},
-    {"Image4",  //
-     "\rHet programma beëindigen."},
-    {"Label11",  //
-     "Het min-teken (bewerkingsteken)."},
-    {"Hulpje HulpjePijL",  //
-     "Dit is de werkelijke waarde van onderstaand cijfer."},
-    {"Tot1 Tot2 Tot3 Tot4 Tot5 Tot6 Tot7 Tot8 Tot9 Tot10 Tot11",
-     "Vul hier de Verschil in van de aftrekking (van rechts naar links)\r"
-     "Foute input kan steeds gewijzigd/gewist worden."},
-    {"Wis1",  //
-     "Klik hier op om het veld \"Verschil\" volledig te wissen bij foute input."},
-    {"Label6",  //
-     "Dit is het totaal van de behaalde punten."},
-    {"Label8",  //
-     "Dit is het Maximum te behalen punten."},
-    {"Kontroleer",
-     "\rDeze knop zal de ingevoerde oplossing controleren op juistheid.\r"
-     "Foute resultaten kleuren rood en goede resultaten kleuren groen.\r"
-     "U krijg slechts een punt als het resultaat goed(groen) is."},
-    {"VolgendeOefening",
-     "\rEen muisklik op deze knop zal de behaalde punten vastleggen en een volgende oefening creëren."},
-};
-
-// The containers whose bare background empties the pane; the bare window
-// does the same through its own mouse-move handler.
-constexpr const char* LegeVlakken[] = {"Panel1", "Panel2", "Instellingen", "groep2"};
-
-bool IsLeegVlak(const QObject* bron) {
-    for (const char* naam : LegeVlakken)
-        if (bron->objectName() == QLatin1String(naam))
-            return true;
-    return false;
-}
+bool IsLeegVlak(const QObject* bron) { return tallomat::IsLeegVlak(bron->objectName().toStdString()); }
 
 const QHash<QString, QString>& TekstPerBediening() {
     static const QHash<QString, QString> tabel = [] {
         QHash<QString, QString> t;
-        for (const Hulptekst& h : Hulpteksten)
+        for (const tallomat::Hulptekst& h : tallomat::Hulpteksten())
             for (const QString& naam : QString::fromLatin1(h.bedieningen).split(u' '))
                 t.insert(naam, QString::fromUtf8(h.tekst));
         return t;
@@ -113,7 +48,7 @@ void TForm1::VerbindHulp() {
     auto* filter = new Invoerfilter(this, [this](QObject* bron, QEvent* e) { HulpGebeurtenis(bron, e); });
     for (auto it = TekstPerBediening().cbegin(); it != TekstPerBediening().cend(); ++it)
         filter->Bewaak(findChild<QWidget*>(it.key()));
-    for (const char* naam : LegeVlakken)
+    for (const char* naam : tallomat::LegeVlakken())
         filter->Bewaak(findChild<QWidget*>(QLatin1String(naam)));
 
     connect(ui.OKKnop, &QPushButton::clicked, this, &TForm1::OKKnopClick);

@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "app/invoerfilter.h"
+#include "app/leesvolgorde.h"
 #include "app/schermlezer.h"
 #include "app/tform1.h"
 #include "app/vensterteksten.h"
@@ -27,29 +28,17 @@ constexpr const char* Bedieningen[] = {"MaximumAftrektal", "MaximumAftrekker", "
                                        "Startknop",        "OKKnop1",          "OKKnop",       "Wis1",
                                        "Kontroleer",       "VolgendeOefening"};
 
-// Reading order: lines from top to bottom, each from left to right. A
-// control belongs to the line of the one above it whose height it starts in.
+// Reading order, as the route's rule has it, from where the controls stand.
 void SorteerOpLeesvolgorde(const QWidget* venster, QList<QWidget*>& controls) {
-    const auto rechthoek = [venster](const QWidget* w) { return QRect(w->mapTo(venster, QPoint()), w->size()); };
-    std::stable_sort(controls.begin(), controls.end(),
-                     [&](const QWidget* a, const QWidget* b) { return rechthoek(a).top() < rechthoek(b).top(); });
-    QList<std::pair<int, QWidget*>> regels;  // line number per control
-    int regel = -1;
-    int onderkant = -1;
-    for (QWidget* w : controls) {
-        const QRect r = rechthoek(w);
-        if (r.top() > onderkant) {
-            ++regel;
-            onderkant = r.bottom();
-        }
-        regels.append({regel, w});
+    std::vector<tallomat::Plek> plekken;
+    for (const QWidget* w : controls) {
+        const QPoint p = w->mapTo(venster, QPoint());
+        plekken.push_back({p.x(), p.y(), w->width(), w->height()});
     }
-    std::stable_sort(regels.begin(), regels.end(), [&](const auto& a, const auto& b) {
-        return a.first != b.first ? a.first < b.first : rechthoek(a.second).left() < rechthoek(b.second).left();
-    });
-    controls.clear();
-    for (const auto& [r, w] : regels)
-        controls.append(w);
+    QList<QWidget*> gesorteerd;
+    for (const std::size_t i : tallomat::Leesvolgorde(plekken))
+        gesorteerd.append(controls[static_cast<qsizetype>(i)]);
+    controls = gesorteerd;
 }
 
 bool IsDrukToets(const QKeyEvent* toets) {
@@ -143,14 +132,7 @@ void TForm1::NaarVolgendeInLeesvolgorde(bool vooruit) {
             hier = i;
     if (ertussen)
         route.removeAt(hier);
-    const qsizetype n = route.size();
-    qsizetype daar = 0;
-    if (hier < 0)
-        daar = vooruit ? 0 : n - 1;
-    else if (ertussen)  // the control after it now stands at its place
-        daar = vooruit ? hier % n : (hier + n - 1) % n;
-    else
-        daar = (hier + (vooruit ? 1 : n - 1)) % n;
+    const qsizetype daar = tallomat::RouteStap(static_cast<int>(route.size()), static_cast<int>(hier), ertussen, vooruit);
     QWidget* doel = route[daar];
     if (inRij(doel)) {
         FocusNaarKolom(static_cast<int>(std::find(vakken_.cbegin(), vakken_.cend(), doel) - vakken_.cbegin()) + 1);

@@ -1,12 +1,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// What a screen reader says of the help pane and the information panel:
-// rules of texts only. Texts are UTF-8.
+// The help pane's texts, and what a screen reader says of the help pane and
+// the information panel: rules of texts only. Texts are UTF-8.
 
+#include <span>
 #include <string>
 #include <string_view>
 
 namespace tallomat {
+
+// Every help text once, with the controls that show it. Lines are separated
+// by a single carriage return, as the pane's plain text takes them.
+struct Hulptekst {
+    const char* bedieningen;  // control names, separated by blanks
+    const char* tekst;
+};
+std::span<const Hulptekst> Hulpteksten();
+
+// The help text of the control named `bediening` ("Tot3", "Image1"); empty
+// for a control that has none.
+std::string_view HulpVan(std::string_view bediening);
+
+// The containers whose bare background empties the pane, as the bare window
+// does.
+std::span<const char* const> LegeVlakken();
+bool IsLeegVlak(std::string_view bediening);
 
 // A help text as one spoken line: its carriage returns become blanks, an
 // empty first line goes. A control without help text says so.

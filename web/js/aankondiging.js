@@ -14,14 +14,17 @@ function Toon(tekst) {
 }
 
 // Said once, also when it is the same text as the last one: each text is a
-// new node in the region.
-export function Zeg(tekst) {
+// new node in the region. Within Samen, a text `vooraan` goes before what was
+// gathered already, as the session's length goes before its first exercise.
+export function Zeg(tekst, { vooraan = false } = {}) {
     if (!tekst)
         return;
-    if (samen > 0)
-        verzameld.push(tekst);
-    else
+    if (samen === 0)
         Toon(tekst);
+    else if (vooraan)
+        verzameld.unshift(tekst);
+    else
+        verzameld.push(tekst);
 }
 
 // What one event says in several steps is said as one text, in order, when

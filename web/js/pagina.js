@@ -19,6 +19,7 @@ export function Drill(kern) {
     let actieveKolom = KOLOMMEN;
     let enterNeer = false;
     let perAanwijzer = false;  // the next focus entry comes from a click or tap
+    let netGetrokken = false;  // in the task that drew the exercise on screen
     let trekt = false;  // a new exercise is being drawn, and is said as a whole
     let kortOordeel = null;  // ends a check that no held button or key ends
     let caretNaLoslaten = null;  // the box a press entered
@@ -48,7 +49,10 @@ export function Drill(kern) {
             vak(n).select();
         else
             caretNaLoslaten = n;
-        if (!trekt)
+        // A click into the row that left a settings field draws the new
+        // exercise first, then focuses the box clicked, in the same task:
+        // the exercise just said stays what the pupil hears.
+        if (!trekt && !(netGetrokken && n === KOLOMMEN))
             Zeg(kern.KolomUitleg(n, hulpjesAan()));
         if (hulpjesAan())
             PlaatsHulpjes(n);
@@ -116,6 +120,8 @@ export function Drill(kern) {
         } finally {
             trekt = false;
         }
+        netGetrokken = true;
+        setTimeout(() => { netGetrokken = false; });
         ToonPunten();
         // Said as a whole: the column of the box the focus came to would cut
         // it off.

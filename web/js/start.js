@@ -3,9 +3,15 @@
 // the drill and the parts around it; a core that does not load is said in
 // Dutch instead of a blank page.
 
+import { Hulp } from './hulp.js';
+import { Info } from './info.js';
 import { LaadKern } from './kern.js';
+import { Minutenveld } from './minutenveld.js';
 import { Drill } from './pagina.js';
+import { Regels } from './regels.js';
 import { PasSchaalAan } from './schaal.js';
+import { Sessie } from './sessie.js';
+import { Toetsenroute } from './toetsenroute.js';
 
 const $ = (id) => document.getElementById(id);
 
@@ -16,7 +22,14 @@ function ToonKernfout(fout) {
 }
 
 function Begin(kern) {
-    Drill(kern);
+    const drill = Drill(kern);
+    const regels = Regels(kern);
+    const minutenveld = Minutenveld(regels, drill);
+    Sessie(regels, drill);
+    Hulp(regels);
+    const info = Info(regels);
+    $('Image1').addEventListener('click', info.Open);
+    Toetsenroute(regels, drill, minutenveld);
 }
 
 PasSchaalAan($('Form1'));

@@ -68,6 +68,11 @@ class PuppeteerBrowser {
 
     muisOp() { return this.pagina.mouse.up(); }
 
+    async muisNaar(selector) {
+        const { x, y } = await this.waarde(midden, selector);
+        await this.pagina.mouse.move(x, y, { steps: 2 });
+    }
+
     async klik(selector) {
         await this.muisNeer(selector);
         await this.muisOp();
@@ -97,7 +102,8 @@ class PuppeteerBrowser {
     async stop() { await this.browser?.close(); }
 }
 
-const WD_TOETSEN = { Enter: '\uE007', Control: '\uE009', Backspace: '\uE003', ArrowLeft: '\uE012', ArrowRight: '\uE014', Escape: '\uE00C' };
+const WD_TOETSEN = { Enter: '\uE007', Control: '\uE009', Backspace: '\uE003', ArrowLeft: '\uE012', ArrowRight: '\uE014',
+    Shift: '\uE008', Tab: '\uE004', Escape: '\uE00C', F1: '\uE031', F6: '\uE036', Space: ' ' };
 
 async function vrijePoort() {
     const s = createServer();
@@ -188,6 +194,13 @@ class WebKitBrowser {
     muisNeer(selector) { return this.wijzer('mouse', selector, 'pointerDown'); }
 
     muisOp() { return this.wijzer('mouse', null, 'pointerUp'); }
+
+    async muisNaar(selector) {
+        const { x, y } = await this.waarde(midden, selector);
+        await this.wd.handelingen([{ type: 'pointer', id: 'mouse', parameters: { pointerType: 'mouse' }, actions: [
+            { type: 'pointerMove', x: x - 1, y, origin: 'viewport', duration: 0 },
+            { type: 'pointerMove', x, y, origin: 'viewport', duration: 0 }] }]);
+    }
 
     async klik(selector) {
         await this.muisNeer(selector);

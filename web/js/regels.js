@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The session's, the help's and the route's part of the core: the window's
+// own rules, called with texts and numbers.
+
+const schrijver = new TextEncoder();
+
+export function Regels(kern) {
+    const k = kern.ruw;
+    const grootte = k.tallomat_lange_invoer_grootte();
+    const zet = (veld, tekst) => {
+        const doel = new Uint8Array(k.memory.buffer, k.tallomat_lange_invoer(veld), grootte);
+        doel.fill(0);
+        doel.set(schrijver.encode(tekst).subarray(0, grootte - 1));
+    };
+    const tekst = (adres) => kern.Tekst(adres);
+
+    return {
+        // The minutes field committed (verlaten false) or left: its new
+        // text, what is said of a value not taken, whether a new exercise
+        // and series follow, and START's new state (null: unchanged).
+        Minuten(verlaten, veld, bewaard) {
+            zet(0, veld);
+            zet(1, bewaard);
+            const r = k.tallomat_minuten(verlaten ? 1 : 0);
+            return {
+                veld: tekst(k.tallomat_minuten_veld()),
+                weigering: tekst(k.tallomat_minuten_weigering()),
+                nieuweOefening: (r & 1) !== 0,
+                startknop: (r & 2) !== 0 ? (r & 4) !== 0 : null,
+            };
+        },
+        // The session's length in minutes, or null when the text reads as none.
+        SessieStart(minuten, nu) {
+            zet(0, minuten);
+            const m = k.tallomat_sessie_start(nu);
+            return m < 0 ? null : m;
+        },
+        SessieBegint: (minuten) => tekst(k.tallomat_sessie_begint(minuten)),
+        Tik(nu) {
+            const loopt = k.tallomat_sessie_tik(nu) === 1;
+            return { loopt, klok: tekst(k.tallomat_klok_tekst()), melding: tekst(k.tallomat_tijds_melding()) };
+        },
+        SessieStop: () => k.tallomat_sessie_stop(),
+        ResterendeTijd: (nu) => tekst(k.tallomat_resterende_tijd(nu)),
+        Uitslag() {
+            k.tallomat_uitslag_maken();
+            const [punten, voltooid, percentage] = [0, 1, 2].map((i) => tekst(k.tallomat_uitslag(i)));
+            return { punten, voltooid, percentage, gezegd: tekst(k.tallomat_tijd_om()) };
+        },
+
+        // A control's help text by its name, its lines apart; '' for none.
+        Hulp(naam) {
+            zet(0, naam);
+            return tekst(k.tallomat_hulp());
+        },
+        IsLeegVlak(naam) {
+            zet(0, naam);
+            return k.tallomat_leeg_vlak() === 1;
+        },
+        HulpUitgesproken(naam) {
+            zet(0, naam);
+            return tekst(k.tallomat_hulp_uitgesproken());
+        },
+        InfoUitgesproken(teksten) {
+            teksten.forEach((t, i) => zet(i, t));
+            return tekst(k.tallomat_info_uitgesproken());
+        },
+
+        // The indices of the places ({links, boven, breedte, hoogte}) in reading order.
+        Leesvolgorde(plekken) {
+            k.tallomat_route_leeg();
+            for (const p of plekken)
+                k.tallomat_route_plek(p.links, p.boven, p.breedte, p.hoogte);
+            k.tallomat_route_sorteer();
+            return plekken.map((_, i) => k.tallomat_route_op(i));
+        },
+        RouteStap: (aantal, hier, ertussen, vooruit) =>
+            k.tallomat_route_stap(aantal, hier, ertussen ? 1 : 0, vooruit ? 1 : 0),
+    };
+}
