@@ -26,7 +26,7 @@ rm -rf "$vast"
 mkdir -p "$vast/js"
 cp "$pagina"/index.html "$pagina"/*.css "$pagina"/*.woff2 "$pagina"/*.png "$vast/"
 cp "$pagina"/js/schaal.js "$pagina"/js/meting.js "$vast/js/"
-sed -i -e 's|js/pagina.js|js/vast.js|' -e "/js\/offline\.js\|js\/vooraf\.js\|kern\.\|rel=\"manifest\"/d" "$vast/index.html"
+sed -i -e 's|js/start.js|js/vast.js|' -e "/js\/offline\.js\|js\/vooraf\.js\|kern\.\|rel=\"manifest\"/d" "$vast/index.html"
 cat > "$vast/js/vast.js" <<'JS'
 import { PasSchaalAan } from './schaal.js';
 const $ = (id) => document.getElementById(id);
