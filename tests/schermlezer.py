@@ -5,11 +5,10 @@
 # timed session, and checks in Orca's debug log what Orca spoke.
 import os
 import re
-import sys
 import time
 
-from schermlezerhulp import (Oor, fouten, ga_naar, kolom, midden, oefening, opruimen, start, stil, toepassing,
-                             toets, typ, verschil, verwacht, xdotool, zoek, LOG)
+from schermlezerhulp import (Oor, draai, fouten, ga_naar, kolom, midden, oefening, start, stil, toepassing,
+                             toets, typ, uitslag, verschil, verwacht, xdotool, zoek, LOG)
 
 
 def controles(controleer, oordeel):
@@ -239,19 +238,8 @@ def hoofd():
     toetsenroute(app, vak)
     sessie()
 
-    with open(LOG, encoding="utf-8", errors="replace") as f:
-        mislukt = [r for r in f if "Could not process" in r or "bad content sent to speak" in r]
-    print(("ok    " if not mislukt else "FOUT  ") + "every event processed")
-    if mislukt:
-        fouten.append("events Orca failed to process")
-        print("".join("      " + r for r in mislukt[:10]), end="")
-
-    return 1 if fouten else 0
+    return uitslag()
 
 
 if __name__ == "__main__":
-    try:
-        rc = hoofd()
-    finally:
-        opruimen()
-    sys.exit(rc)
+    draai(hoofd)

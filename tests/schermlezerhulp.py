@@ -6,6 +6,7 @@ import os
 import re
 import signal
 import subprocess
+import sys
 import time
 from decimal import Decimal
 
@@ -224,3 +225,24 @@ def opruimen():
             except (ValueError, OSError):
                 pass
     stop_de_bus()
+
+
+def uitslag():
+    """Checks that Orca processed every event it got, and gives the exit
+    code: 1 when any check failed."""
+    with open(LOG, encoding="utf-8", errors="replace") as f:
+        mislukt = [r for r in f if "Could not process" in r or "bad content sent to speak" in r]
+    print(("ok    " if not mislukt else "FOUT  ") + "every event processed")
+    if mislukt:
+        fouten.append("events Orca failed to process")
+        print("".join("      " + r for r in mislukt[:10]), end="")
+    return 1 if fouten else 0
+
+
+def draai(hoofd):
+    """Runs the test `hoofd` and cleans up after it, whatever happens."""
+    try:
+        rc = hoofd()
+    finally:
+        opruimen()
+    sys.exit(rc)

@@ -3,14 +3,10 @@
 // ways a pupil types and waits, and the page served to each browser.
 
 import assert from 'node:assert/strict';
-import { after, before, describe } from 'node:test';
-import { fileURLToPath } from 'node:url';
 
-import { StartDienaar } from '../dienaar.mjs';
-import { BROWSERS } from './browsers.mjs';
+import { InElkeBrowser } from './gedeeld.mjs';
 
-export const MAP = process.env.TALLOMAT_PAGINA ?? fileURLToPath(new URL('../../build/web-pagina', import.meta.url));
-export const gekozen = (process.env.TALLOMAT_BROWSERS ?? 'chromium,firefox,webkit').split(',');
+export { gekozen, MAP } from './gedeeld.mjs';
 
 export const WIT = 'rgb(255, 255, 255)';
 export const GROEN = 'rgb(0, 128, 0)';
@@ -117,27 +113,14 @@ export const vakLinks = (n) => document.getElementById(`Tot${n}`).getBoundingCli
 // The tests `tests(b, Begin)` once in each chosen browser, against the page
 // served from 127.0.0.1; Begin loads it and waits for the first exercise.
 export function PerBrowser(tests) {
-    let dienaar;
-    let adres;
-    before(async () => ({ server: dienaar, adres } = await StartDienaar(MAP)));
-    after(() => {
-        dienaar.closeAllConnections();
-        return new Promise((k) => dienaar.close(k));
+    InElkeBrowser((b, _naam, adres) => {
+        async function Begin() {
+            await b.ga(adres());
+            const t = await WachtOp(b, oefeningKlaar, 'de eerste oefening');
+            await b.waarde(wachtOpFonts);
+            return t;
+        }
+
+        tests(b, Begin);
     });
-    for (const naam of gekozen) {
-        describe(naam, () => {
-            const b = BROWSERS[naam]();
-            before(() => b.start());
-            after(() => b.stop());
-
-            async function Begin() {
-                await b.ga(adres);
-                const t = await WachtOp(b, oefeningKlaar, 'de eerste oefening');
-                await b.waarde(wachtOpFonts);
-                return t;
-            }
-
-            tests(b, Begin);
-        });
-    }
 }

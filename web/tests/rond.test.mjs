@@ -8,11 +8,9 @@
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import { createRequire } from 'node:module';
-import { after, before, describe, it } from 'node:test';
+import { describe, it } from 'node:test';
 
-import { StartDienaar } from '../dienaar.mjs';
-import { BROWSERS } from './browsers.mjs';
-import { MAP, gekozen } from './gedeeld.mjs';
+import { InElkeBrowser } from './gedeeld.mjs';
 import { InstalleerNeptijd } from './neptijd.mjs';
 
 const AXE = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
@@ -82,301 +80,284 @@ async function VulIn(b, getal) {
     }
 }
 
-let dienaar;
-let adres;
-before(async () => ({ server: dienaar, adres } = await StartDienaar(MAP)));
-after(() => {
-    dienaar.closeAllConnections();
-    return new Promise((k) => dienaar.close(k));
-});
+InElkeBrowser((b, naam, adres) => {
+    async function Begin() {
+        await b.ga(adres());
+        return WachtOp(b, (t) => t.focus === 'Tot11' && /^\d+$/.test(t.aftrektal), 'de eerste oefening');
+    }
 
-for (const naam of gekozen) {
-    describe(naam, () => {
-        let b;
-        before(async () => {
-            b = BROWSERS[naam]();
-            await b.start();
-        });
-        after(async () => b?.stop());
+    it('telt een sessie af, meldt de tijd en toont de uitslag', async () => {
+        await Begin();
+        // The minutes field: a click empties it, leaving it shows START.
+        await b.klik('#TimerMinuten');
+        await b.typ('2');
+        let t = await b.waarde(Rond);
+        assert.deepEqual([t.minuten, t.start, t.volgende], ['2', false, false]);
+        await b.klik('#Tot11');
+        t = await WachtOp(b, (t) => t.start, 'START na het minutenveld');
 
-        async function Begin() {
-            await b.ga(adres);
-            return WachtOp(b, (t) => t.focus === 'Tot11' && /^\d+$/.test(t.aftrektal), 'de eerste oefening');
-        }
+        await b.waarde(InstalleerNeptijd);
+        await b.klik('#Startknop');
+        t = await WachtOp(b, (t) => t.klok !== null, 'de klok');
+        assert.deepEqual([t.klok, t.start, t.reset, t.gezegd, t.focus, t.reeks],
+            ['00:00:00', false, true, `Oefening op tijd: 2 minuten. ${NieuweOefening(t)}`, 'Tot11', '1']);
+        assert.deepEqual(t.instellingenVast, [true, true, true]);
+        // Locked, the portrait opens nothing.
+        await b.klik('#Image1');
+        assert.equal((await b.waarde(Rond)).info, false);
 
-        it('telt een sessie af, meldt de tijd en toont de uitslag', async () => {
-            await Begin();
-            // The minutes field: a click empties it, leaving it shows START.
-            await b.klik('#TimerMinuten');
-            await b.typ('2');
-            let t = await b.waarde(Rond);
-            assert.deepEqual([t.minuten, t.start, t.volgende], ['2', false, false]);
-            await b.klik('#Tot11');
-            t = await WachtOp(b, (t) => t.start, 'START na het minutenveld');
-
-            await b.waarde(InstalleerNeptijd);
-            await b.klik('#Startknop');
-            t = await WachtOp(b, (t) => t.klok !== null, 'de klok');
-            assert.deepEqual([t.klok, t.start, t.reset, t.gezegd, t.focus, t.reeks],
-                ['00:00:00', false, true, `Oefening op tijd: 2 minuten. ${NieuweOefening(t)}`, 'Tot11', '1']);
-            assert.deepEqual(t.instellingenVast, [true, true, true]);
-            // Locked, the portrait opens nothing.
-            await b.klik('#Image1');
-            assert.equal((await b.waarde(Rond)).info, false);
-
-            // After the exercise done at 49 s the new one is the last thing said.
-            const begin = t.gezegd;
-            const seconden = [[1, '00:01:59', begin], [59, '00:01:00', 'Nog 1 minuut.'],
-                [49, '00:00:11', null], [1, '00:00:10', 'Nog 10 seconden.']];
-            let goed = 0;
-            for (const [stap, klok, gezegd] of seconden) {
-                if (stap === 49) {
-                    // One exercise done right, one point.
-                    t = await b.waarde(Rond);
-                    await VulIn(b, Number(t.aftrektal) - Number(t.aftrekker));
-                    await b.klik('#Kontroleer');
-                    await b.klik('#VolgendeOefening');
-                    await WachtOp(b, (t) => t.reeks === '2', 'de tweede oefening');
-                    ++goed;
-                }
-                await tijd(b, stap * 1000);
+        // After the exercise done at 49 s the new one is the last thing said.
+        const begin = t.gezegd;
+        const seconden = [[1, '00:01:59', begin], [59, '00:01:00', 'Nog 1 minuut.'],
+            [49, '00:00:11', null], [1, '00:00:10', 'Nog 10 seconden.']];
+        let goed = 0;
+        for (const [stap, klok, gezegd] of seconden) {
+            if (stap === 49) {
+                // One exercise done right, one point.
                 t = await b.waarde(Rond);
-                assert.deepEqual([t.klok, t.gezegd], [klok, gezegd ?? NieuweOefening(t)], `na ${stap} s`);
+                await VulIn(b, Number(t.aftrektal) - Number(t.aftrekker));
+                await b.klik('#Kontroleer');
+                await b.klik('#VolgendeOefening');
+                await WachtOp(b, (t) => t.reeks === '2', 'de tweede oefening');
+                ++goed;
             }
-            await Druk(b, 't', 'Control');
-            assert.equal((await b.waarde(Rond)).gezegd, 'Nog 10 seconden.');
-            await tijd(b, 500);
-            await Druk(b, 't', 'Control');
-            assert.equal((await b.waarde(Rond)).gezegd, 'Nog 9 seconden.');
-
-            // The last exercise, wrong, is checked once more but not counted.
+            await tijd(b, stap * 1000);
             t = await b.waarde(Rond);
-            await VulIn(b, Number(t.aftrektal) - Number(t.aftrekker) + 1);
-            await tijd(b, 10500);
-            t = await WachtOp(b, (t) => t.uitslag !== null, 'de uitslag');
-            assert.equal(goed, 1);
-            assert.deepEqual(t.uitslag.slice(0, 2), ['1', '1']);
-            assert.equal(t.gezegd, `Tijd om. Laatste oefening: Fout. Puntentotaal: 1 op 1, ${t.uitslag[2]} procent.`);
-            assert.deepEqual([t.focus, t.rijVast, t.kontroleer, t.volgende, t.kleur],
-                ['OKKnop1', true, false, false, 'rgb(255, 0, 0)']);
+            assert.deepEqual([t.klok, t.gezegd], [klok, gezegd ?? NieuweOefening(t)], `na ${stap} s`);
+        }
+        await Druk(b, 't', 'Control');
+        assert.equal((await b.waarde(Rond)).gezegd, 'Nog 10 seconden.');
+        await tijd(b, 500);
+        await Druk(b, 't', 'Control');
+        assert.equal((await b.waarde(Rond)).gezegd, 'Nog 9 seconden.');
 
-            // RESET by its key: back as at the start, no session.
-            await Druk(b, 'Enter');
-            t = await WachtOp(b, (t) => t.uitslag === null && t.focus === 'Tot11', 'na RESET');
-            assert.deepEqual([t.klok, t.reset, t.start, t.minuten, t.reeks, t.rijVast, t.kontroleer],
-                [null, false, false, '0', '1', false, true]);
-            assert.deepEqual(t.instellingenVast, [false, false, false]);
-            await Druk(b, 't', 'Control');
-            assert.equal((await b.waarde(Rond)).gezegd, 'Er loopt geen oefening op tijd.');
-        });
+        // The last exercise, wrong, is checked once more but not counted.
+        t = await b.waarde(Rond);
+        await VulIn(b, Number(t.aftrektal) - Number(t.aftrekker) + 1);
+        await tijd(b, 10500);
+        t = await WachtOp(b, (t) => t.uitslag !== null, 'de uitslag');
+        assert.equal(goed, 1);
+        assert.deepEqual(t.uitslag.slice(0, 2), ['1', '1']);
+        assert.equal(t.gezegd, `Tijd om. Laatste oefening: Fout. Puntentotaal: 1 op 1, ${t.uitslag[2]} procent.`);
+        assert.deepEqual([t.focus, t.rijVast, t.kontroleer, t.volgende, t.kleur],
+            ['OKKnop1', true, false, false, 'rgb(255, 0, 0)']);
 
-        it('het minutenveld valt terug zoals de andere instellingen en toont START alleen bij minuten', async () => {
-            // typed, how it is left, the field afterwards, START shown, what is said
-            for (const [getypt, weg, veld, start, gezegd, wat] of [
-                // A value it takes draws a new exercise, which is what is said;
-                // a refused one is said when F6 leaves the field.
-                ['', 'klik', '0', false, ''],
-                ['ab', 'F6', '0', false, 'Timer (minuten): ab is geen geheel getal; het blijft 0.', 'alleen'],
-                [' 3 ', 'klik', '3', true, ''],
-                // Enter commits, and the new exercise it draws leaves the field.
-                ['4', 'Enter', '4', true, ''],
-            ]) {
-                await Begin();
-                await b.klik('#TimerMinuten');
-                if (getypt)
-                    await b.typ(getypt);
-                if (weg === 'klik')
-                    await b.klik('#Tot11');
-                else
-                    await Druk(b, weg);
-                const t = await WachtOp(b, (t) => t.minuten === veld, `${JSON.stringify(getypt)}, ${weg}`);
-                assert.equal(t.start, start, `${JSON.stringify(getypt)}: START`);
-                assert.equal(t.gezegd, gezegd + (wat === 'alleen' ? '' : NieuweOefening(t)),
-                    `${JSON.stringify(getypt)}: gezegd`);
-            }
-        });
+        // RESET by its key: back as at the start, no session.
+        await Druk(b, 'Enter');
+        t = await WachtOp(b, (t) => t.uitslag === null && t.focus === 'Tot11', 'na RESET');
+        assert.deepEqual([t.klok, t.reset, t.start, t.minuten, t.reeks, t.rijVast, t.kontroleer],
+            [null, false, false, '0', '1', false, true]);
+        assert.deepEqual(t.instellingenVast, [false, false, false]);
+        await Druk(b, 't', 'Control');
+        assert.equal((await b.waarde(Rond)).gezegd, 'Er loopt geen oefening op tijd.');
+    });
 
-        it('zonder voltooide oefening is de uitslag nul en zegt Esc RESET', async () => {
+    it('het minutenveld valt terug zoals de andere instellingen en toont START alleen bij minuten', async () => {
+        // typed, how it is left, the field afterwards, START shown, what is said
+        for (const [getypt, weg, veld, start, gezegd, wat] of [
+            // A value it takes draws a new exercise, which is what is said;
+            // a refused one is said when F6 leaves the field.
+            ['', 'klik', '0', false, ''],
+            ['ab', 'F6', '0', false, 'Timer (minuten): ab is geen geheel getal; het blijft 0.', 'alleen'],
+            [' 3 ', 'klik', '3', true, ''],
+            // Enter commits, and the new exercise it draws leaves the field.
+            ['4', 'Enter', '4', true, ''],
+        ]) {
             await Begin();
             await b.klik('#TimerMinuten');
-            await b.typ('1');
-            await b.klik('#Tot11');
-            await WachtOp(b, (t) => t.start, 'START');
-            await b.waarde(InstalleerNeptijd);
-            await b.klik('#Startknop');
-            await WachtOp(b, (t) => t.klok !== null, 'de klok');
-            await tijd(b, 61000);
-            let t = await WachtOp(b, (t) => t.uitslag !== null, 'de uitslag');
-            assert.deepEqual(t.uitslag, ['0', '0', '0']);
-            assert.match(t.gezegd, /^Tijd om\. Laatste oefening: (Goed|Fout)\. Puntentotaal: 0 op 0, 0 procent\.$/);
-            await Druk(b, 'Escape');
-            t = await WachtOp(b, (t) => t.uitslag === null, 'na Esc');
-            assert.deepEqual([t.reset, t.focus], [false, 'Tot11']);
-        });
+            if (getypt)
+                await b.typ(getypt);
+            if (weg === 'klik')
+                await b.klik('#Tot11');
+            else
+                await Druk(b, weg);
+            const t = await WachtOp(b, (t) => t.minuten === veld, `${JSON.stringify(getypt)}, ${weg}`);
+            assert.equal(t.start, start, `${JSON.stringify(getypt)}: START`);
+            assert.equal(t.gezegd, gezegd + (wat === 'alleen' ? '' : NieuweOefening(t)),
+                `${JSON.stringify(getypt)}: gezegd`);
+        }
+    });
 
-        it('toont de uitleg onder de muis en een tooltip van vijf seconden', async () => {
-            await Begin();
-            for (const [id, hulp] of [
-                ['#MaximumAftrekker', 'Hier bepaalt u de maximum aftrekker.'],
-                ['#Label6', 'Dit is het totaal van de behaalde punten.'],
-                ['#Tot11', 'Vul hier de Verschil in van de aftrekking (van rechts naar links)\n' +
-                    'Foute input kan steeds gewijzigd/gewist worden.'],
-                ['#Eenvoudig', 'Indien aangevinkt, worden eenvoudige oefeningen aangemaakt.\nIn deze modus'],
-            ]) {
-                await b.muisNaar(id);
-                const t = await WachtOp(b, (t) => t.hulp.startsWith(hulp), `de uitleg van ${id}`);
-                assert.ok(t.hulp.startsWith(hulp), t.hulp);
-            }
-            await b.waarde(InstalleerNeptijd);
-            await b.muisNaar('#Kontroleer');
-            await tijd(b, 800);
-            assert.equal((await b.waarde(Rond)).tip, 'Controleer uw oefening op fouten.');
-            await tijd(b, 4800);
-            assert.equal((await b.waarde(Rond)).tip, 'Controleer uw oefening op fouten.');
-            await tijd(b, 300);
-            assert.equal((await b.waarde(Rond)).tip, null);
-        });
+    it('zonder voltooide oefening is de uitslag nul en zegt Esc RESET', async () => {
+        await Begin();
+        await b.klik('#TimerMinuten');
+        await b.typ('1');
+        await b.klik('#Tot11');
+        await WachtOp(b, (t) => t.start, 'START');
+        await b.waarde(InstalleerNeptijd);
+        await b.klik('#Startknop');
+        await WachtOp(b, (t) => t.klok !== null, 'de klok');
+        await tijd(b, 61000);
+        let t = await WachtOp(b, (t) => t.uitslag !== null, 'de uitslag');
+        assert.deepEqual(t.uitslag, ['0', '0', '0']);
+        assert.match(t.gezegd, /^Tijd om\. Laatste oefening: (Goed|Fout)\. Puntentotaal: 0 op 0, 0 procent\.$/);
+        await Druk(b, 'Escape');
+        t = await WachtOp(b, (t) => t.uitslag === null, 'na Esc');
+        assert.deepEqual([t.reset, t.focus], [false, 'Tot11']);
+    });
 
-        it('F1 toont en zegt de uitleg van de focus; een tik toont die zonder muis', async () => {
-            await Begin();
-            await Druk(b, 'F1');
-            let t = await b.waarde(Rond);
-            assert.equal(t.gezegd, 'Vul hier de Verschil in van de aftrekking (van rechts naar links) ' +
-                'Foute input kan steeds gewijzigd/gewist worden.');
-            assert.match(t.hulp, /^Vul hier de Verschil in/);
-            await b.aanraakNeer('#Label8');
-            await b.aanraakOp();
-            t = await WachtOp(b, (t) => t.hulp === 'Dit is het Maximum te behalen punten.', 'de uitleg na een tik');
-            // A tap on a label leaves the focus in the row; after a tap the
-            // pane follows the focus. (WebKitGTK's driver gives a finger as a
-            // mouse, whose pane follows the mouse instead.)
-            await Druk(b, 'F6');
-            t = await b.waarde(Rond);
-            assert.equal(t.focus, 'Wis1');
-            if (b.naam !== 'webkit')
-                assert.equal(t.hulp, 'Klik hier op om het veld "Verschil" volledig te wissen bij foute input.');
-        });
+    it('toont de uitleg onder de muis en een tooltip van vijf seconden', async () => {
+        await Begin();
+        for (const [id, hulp] of [
+            ['#MaximumAftrekker', 'Hier bepaalt u de maximum aftrekker.'],
+            ['#Label6', 'Dit is het totaal van de behaalde punten.'],
+            ['#Tot11', 'Vul hier de Verschil in van de aftrekking (van rechts naar links)\n' +
+                'Foute input kan steeds gewijzigd/gewist worden.'],
+            ['#Eenvoudig', 'Indien aangevinkt, worden eenvoudige oefeningen aangemaakt.\nIn deze modus'],
+        ]) {
+            await b.muisNaar(id);
+            const t = await WachtOp(b, (t) => t.hulp.startsWith(hulp), `de uitleg van ${id}`);
+            assert.ok(t.hulp.startsWith(hulp), t.hulp);
+        }
+        await b.waarde(InstalleerNeptijd);
+        await b.muisNaar('#Kontroleer');
+        await tijd(b, 800);
+        assert.equal((await b.waarde(Rond)).tip, 'Controleer uw oefening op fouten.');
+        await tijd(b, 4800);
+        assert.equal((await b.waarde(Rond)).tip, 'Controleer uw oefening op fouten.');
+        await tijd(b, 300);
+        assert.equal((await b.waarde(Rond)).tip, null);
+    });
 
-        describe('het informatievenster', () => {
-            for (const [opener, sluiter] of [['klik', 'Enter'], ['Enter', 'Escape'], ['Space', 'OK'],
-                ['tik', 'Escape']]) {
-                it(`opent met ${opener}, wordt voorgelezen en sluit met ${sluiter}`, async () => {
-                    await Begin();
-                    if (opener === 'klik') {
-                        await b.klik('#Image1');
-                    } else if (opener === 'tik') {
-                        await b.aanraakNeer('#Image1');
-                        await b.aanraakOp();
-                    } else {
-                        // Shift+F6 from the row reaches the portrait by the route.
-                        for (let i = 0; i < 12 && (await b.waarde(Rond)).focus !== 'Image1'; ++i)
-                            await Druk(b, 'F6');
-                        assert.equal((await b.waarde(Rond)).focus, 'Image1');
-                        await Druk(b, opener);
-                    }
-                    const vooraf = opener === 'klik' || opener === 'tik' ? 'Tot11' : 'Image1';
-                    let t = await WachtOp(b, (t) => t.info, 'het venster open');
-                    assert.match(t.gezegd, /^Informatie\. Tallomat v\.1\.1\. Een product van .+ Enter of Escape sluit\.$/);
-                    // Only its own keys act: nothing is typed, F6 stays.
-                    await b.typ('5');
-                    await Druk(b, 'F6');
-                    t = await b.waarde(Rond);
-                    assert.deepEqual([t.tot11, t.info, t.focus], ['', true, 'OKKnop']);
-                    if (sluiter === 'OK')
-                        await b.klik('#OKKnop');
-                    else
-                        await Druk(b, sluiter);
-                    t = await WachtOp(b, (t) => !t.info, 'het venster dicht');
-                    assert.deepEqual([t.focus, t.tot11], [vooraf, '']);
-                });
-            }
-        });
+    it('F1 toont en zegt de uitleg van de focus; een tik toont die zonder muis', async () => {
+        await Begin();
+        await Druk(b, 'F1');
+        let t = await b.waarde(Rond);
+        assert.equal(t.gezegd, 'Vul hier de Verschil in van de aftrekking (van rechts naar links) ' +
+            'Foute input kan steeds gewijzigd/gewist worden.');
+        assert.match(t.hulp, /^Vul hier de Verschil in/);
+        await b.aanraakNeer('#Label8');
+        await b.aanraakOp();
+        t = await WachtOp(b, (t) => t.hulp === 'Dit is het Maximum te behalen punten.', 'de uitleg na een tik');
+        // A tap on a label leaves the focus in the row; after a tap the
+        // pane follows the focus. (WebKitGTK's driver gives a finger as a
+        // mouse, whose pane follows the mouse instead.)
+        await Druk(b, 'F6');
+        t = await b.waarde(Rond);
+        assert.equal(t.focus, 'Wis1');
+        if (b.naam !== 'webkit')
+            assert.equal(t.hulp, 'Klik hier op om het veld "Verschil" volledig te wissen bij foute input.');
+    });
 
-        it('F6 gaat in de volgorde van het venster rond, Shift+F6 terug, Tab alleen door de vakjes', async () => {
-            // Two boxes shown, for the Tab round.
-            const TweeCijfers = async () => {
-                let t = await Begin();
-                for (let i = 0; i < 20 && t.aftrektal.length !== 2; ++i)
-                    t = await Begin();
-                assert.equal(t.aftrektal.length, 2);
-            };
-            await Begin();
-            const ronde = [];
-            for (let i = 0; i < 13; ++i) {
-                await Druk(b, 'F6');
-                ronde.push((await b.waarde(Rond)).focus);
-                if (ronde.at(-1)?.startsWith('Tot'))
-                    break;
-            }
-            assert.deepEqual(ronde, ['Wis1', 'VolgendeOefening', 'Kontroleer', 'MaximumAftrektal', 'EenvoudigVinkje',
-                'Image1', 'MaximumAftrekker', 'HulpjesVinkje', 'TimerMinuten', 'CijfersNaDeKomma', 'Image4', 'Tot11']);
-            const terug = [];
-            for (let i = 0; i < 3; ++i) {
-                await Druk(b, 'F6', 'Shift');
-                terug.push((await b.waarde(Rond)).focus);
-            }
-            assert.deepEqual(terug, ['Image4', 'CijfersNaDeKomma', 'TimerMinuten']);
-            // Entered by the route, the field's text is selected: typing replaces it.
-            await b.typ('3');
-            assert.equal((await b.waarde(Rond)).minuten, '3');
-            await Druk(b, 'Backspace');
-            await b.typ('0');
-            for (let i = 0; i < 3; ++i)
-                await Druk(b, 'F6');
-            assert.equal((await b.waarde(Rond)).focus, 'Tot11');
-            // Leaving the minutes field drew a new exercise on the way.
-            await TweeCijfers();
-            const tab = [];
-            for (const met of [[], [], ['Shift']]) {
-                await Druk(b, 'Tab', ...met);
-                tab.push((await b.waarde(Rond)).focus);
-            }
-            assert.deepEqual(tab, ['Tot10', 'Tot11', 'Tot10']);
-            // Space on STOP, reached by the route, ends the drill.
-            await Druk(b, 'F6', 'Shift');
-            assert.equal((await b.waarde(Rond)).focus, 'Image4');
-            await Druk(b, 'Space');
-            assert.equal(await b.waarde(() => !document.getElementById('Einde').hidden), true);
-        });
-
-        it('draagt de namen van het venster', async () => {
-            await Begin();
-            const namen = await b.waarde(() => Object.fromEntries(['Image1', 'Image4', 'Wis1', 'Tot11', 'Tot1',
-                'MaximumAftrektal', 'TimerMinuten', 'Help', 'OKKnop', 'Kontroleer', 'EenvoudigVinkje']
-                .map((id) => {
-                    const e = document.getElementById(id);
-                    return [id, `${e.getAttribute('role') ?? e.tagName.toLowerCase()}: ${e.getAttribute('aria-label') ??
-                        e.labels?.[0]?.textContent ?? e.textContent}`];
-                })));
-            assert.deepEqual(namen, {
-                Image1: 'button: Info over het programma', Image4: 'button: Stoppen', Wis1: 'button: Verschil wissen',
-                Tot11: 'input: Verschil, kolom 11', Tot1: 'input: Verschil, kolom 1',
-                MaximumAftrektal: 'input: Maximum aftrektal', TimerMinuten: 'input: Timer (minuten)',
-                Help: 'region: Uitleg', OKKnop: 'button: OK', Kontroleer: 'button: CONTROLEER',
-                EenvoudigVinkje: 'input: Eenvoudig :',
-            });
-        });
-
-        if (naam === 'chromium') {
-            it('axe-core vindt geen overtreding, ook niet met het informatievenster open', async () => {
-                const axe = await readFile(AXE, 'utf8');
-                for (const stand of ['start', 'info']) {
-                    await Begin();
-                    if (stand === 'info') {
-                        await b.klik('#Image1');
-                        await WachtOp(b, (t) => t.info, 'het venster open');
-                    }
-                    await b.waarde(axe);
-                    const overtredingen = await b.waarde(async () => (await window.axe.run(document)).violations
-                        .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`));
-                    // The results labels' navy on the panel's grey is the
-                    // window's own colour pair (2.9:1): left for the lead
-                    // to decide, named here so that any other finding fails.
-                    // (The open panel covers the second.)
-                    assert.deepEqual(overtredingen,
-                        [`color-contrast: ${stand === 'info' ? '#Label40' : '#Label40, #Label41'}`], stand);
+    describe('het informatievenster', () => {
+        for (const [opener, sluiter] of [['klik', 'Enter'], ['Enter', 'Escape'], ['Space', 'OK'],
+            ['tik', 'Escape']]) {
+            it(`opent met ${opener}, wordt voorgelezen en sluit met ${sluiter}`, async () => {
+                await Begin();
+                if (opener === 'klik') {
+                    await b.klik('#Image1');
+                } else if (opener === 'tik') {
+                    await b.aanraakNeer('#Image1');
+                    await b.aanraakOp();
+                } else {
+                    // Shift+F6 from the row reaches the portrait by the route.
+                    for (let i = 0; i < 12 && (await b.waarde(Rond)).focus !== 'Image1'; ++i)
+                        await Druk(b, 'F6');
+                    assert.equal((await b.waarde(Rond)).focus, 'Image1');
+                    await Druk(b, opener);
                 }
+                const vooraf = opener === 'klik' || opener === 'tik' ? 'Tot11' : 'Image1';
+                let t = await WachtOp(b, (t) => t.info, 'het venster open');
+                assert.match(t.gezegd, /^Informatie\. Tallomat v\.1\.1\. Een product van .+ Enter of Escape sluit\.$/);
+                // Only its own keys act: nothing is typed, F6 stays.
+                await b.typ('5');
+                await Druk(b, 'F6');
+                t = await b.waarde(Rond);
+                assert.deepEqual([t.tot11, t.info, t.focus], ['', true, 'OKKnop']);
+                if (sluiter === 'OK')
+                    await b.klik('#OKKnop');
+                else
+                    await Druk(b, sluiter);
+                t = await WachtOp(b, (t) => !t.info, 'het venster dicht');
+                assert.deepEqual([t.focus, t.tot11], [vooraf, '']);
             });
         }
     });
-}
+
+    it('F6 gaat in de volgorde van het venster rond, Shift+F6 terug, Tab alleen door de vakjes', async () => {
+        // Two boxes shown, for the Tab round.
+        const TweeCijfers = async () => {
+            let t = await Begin();
+            for (let i = 0; i < 20 && t.aftrektal.length !== 2; ++i)
+                t = await Begin();
+            assert.equal(t.aftrektal.length, 2);
+        };
+        await Begin();
+        const ronde = [];
+        for (let i = 0; i < 13; ++i) {
+            await Druk(b, 'F6');
+            ronde.push((await b.waarde(Rond)).focus);
+            if (ronde.at(-1)?.startsWith('Tot'))
+                break;
+        }
+        assert.deepEqual(ronde, ['Wis1', 'VolgendeOefening', 'Kontroleer', 'MaximumAftrektal', 'EenvoudigVinkje',
+            'Image1', 'MaximumAftrekker', 'HulpjesVinkje', 'TimerMinuten', 'CijfersNaDeKomma', 'Image4', 'Tot11']);
+        const terug = [];
+        for (let i = 0; i < 3; ++i) {
+            await Druk(b, 'F6', 'Shift');
+            terug.push((await b.waarde(Rond)).focus);
+        }
+        assert.deepEqual(terug, ['Image4', 'CijfersNaDeKomma', 'TimerMinuten']);
+        // Entered by the route, the field's text is selected: typing replaces it.
+        await b.typ('3');
+        assert.equal((await b.waarde(Rond)).minuten, '3');
+        await Druk(b, 'Backspace');
+        await b.typ('0');
+        for (let i = 0; i < 3; ++i)
+            await Druk(b, 'F6');
+        assert.equal((await b.waarde(Rond)).focus, 'Tot11');
+        // Leaving the minutes field drew a new exercise on the way.
+        await TweeCijfers();
+        const tab = [];
+        for (const met of [[], [], ['Shift']]) {
+            await Druk(b, 'Tab', ...met);
+            tab.push((await b.waarde(Rond)).focus);
+        }
+        assert.deepEqual(tab, ['Tot10', 'Tot11', 'Tot10']);
+        // Space on STOP, reached by the route, ends the drill.
+        await Druk(b, 'F6', 'Shift');
+        assert.equal((await b.waarde(Rond)).focus, 'Image4');
+        await Druk(b, 'Space');
+        assert.equal(await b.waarde(() => !document.getElementById('Einde').hidden), true);
+    });
+
+    it('draagt de namen van het venster', async () => {
+        await Begin();
+        const namen = await b.waarde(() => Object.fromEntries(['Image1', 'Image4', 'Wis1', 'Tot11', 'Tot1',
+            'MaximumAftrektal', 'TimerMinuten', 'Help', 'OKKnop', 'Kontroleer', 'EenvoudigVinkje']
+            .map((id) => {
+                const e = document.getElementById(id);
+                return [id, `${e.getAttribute('role') ?? e.tagName.toLowerCase()}: ${e.getAttribute('aria-label') ??
+                    e.labels?.[0]?.textContent ?? e.textContent}`];
+            })));
+        assert.deepEqual(namen, {
+            Image1: 'button: Info over het programma', Image4: 'button: Stoppen', Wis1: 'button: Verschil wissen',
+            Tot11: 'input: Verschil, kolom 11', Tot1: 'input: Verschil, kolom 1',
+            MaximumAftrektal: 'input: Maximum aftrektal', TimerMinuten: 'input: Timer (minuten)',
+            Help: 'region: Uitleg', OKKnop: 'button: OK', Kontroleer: 'button: CONTROLEER',
+            EenvoudigVinkje: 'input: Eenvoudig :',
+        });
+    });
+
+    if (naam === 'chromium') {
+        it('axe-core vindt geen overtreding, ook niet met het informatievenster open', async () => {
+            const axe = await readFile(AXE, 'utf8');
+            for (const stand of ['start', 'info']) {
+                await Begin();
+                if (stand === 'info') {
+                    await b.klik('#Image1');
+                    await WachtOp(b, (t) => t.info, 'het venster open');
+                }
+                await b.waarde(axe);
+                const overtredingen = await b.waarde(async () => (await window.axe.run(document)).violations
+                    .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`));
+                // The results labels' navy on the panel's grey is the
+                // window's own colour pair (2.9:1): left for the lead
+                // to decide, named here so that any other finding fails.
+                // (The open panel covers the second.)
+                assert.deepEqual(overtredingen,
+                    [`color-contrast: ${stand === 'info' ? '#Label40' : '#Label40, #Label41'}`], stand);
+            }
+        });
+    }
+});

@@ -7,7 +7,7 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.join(os.environ["TALLOMAT_BRON"], "tests"))
-from schermlezerhulp import (Oor, fouten, ga_naar, opruimen, processen, start, toets, verwacht, xdotool,  # noqa: E402
+from schermlezerhulp import (Oor, draai, ga_naar, processen, start, toets, uitslag, verwacht, xdotool,  # noqa: E402
                              LOG)
 
 
@@ -57,19 +57,8 @@ def hoofd():
                 print("ok    Esc is RESET: the settings open again")
     if ga_naar(r"Verschil, kolom 11", "the answer row"):
         print("ok    F6 back to the answer row")
-
-    with open(LOG, encoding="utf-8", errors="replace") as f:
-        mislukt = [r for r in f if "Could not process" in r or "bad content sent to speak" in r]
-    print(("ok    " if not mislukt else "FOUT  ") + "every event processed")
-    if mislukt:
-        fouten.append("events Orca failed to process")
-        print("".join("      " + r for r in mislukt[:10]), end="")
-    return 1 if fouten else 0
+    return uitslag()
 
 
 if __name__ == "__main__":
-    try:
-        rc = hoofd()
-    finally:
-        opruimen()
-    sys.exit(rc)
+    draai(hoofd)

@@ -4,12 +4,10 @@
 //   TALLOMAT_BROWSERS=chromium,firefox,webkit (default all three)
 
 import assert from 'node:assert/strict';
-import { after, before, describe, it } from 'node:test';
+import { it } from 'node:test';
 import { setTimeout as slaap } from 'node:timers/promises';
 
-import { StartDienaar } from '../dienaar.mjs';
-import { BROWSERS } from './browsers.mjs';
-import { Klaar, MAP, Wacht, gekozen } from './gedeeld.mjs';
+import { InElkeBrowser, Klaar, Wacht } from './gedeeld.mjs';
 
 // Where the page stands in the screen: zoom, scroll and what is selected.
 function Beeld() {
@@ -22,74 +20,57 @@ function Beeld() {
     };
 }
 
-let dienaar;
-let adres;
-before(async () => ({ server: dienaar, adres } = await StartDienaar(MAP)));
-after(() => {
-    dienaar.closeAllConnections();
-    return new Promise((k) => dienaar.close(k));
-});
-
-for (const naam of gekozen) {
-    describe(naam, () => {
-        let b;
-        before(async () => {
-            b = BROWSERS[naam]();
-            await b.start();
-        });
-        after(async () => b?.stop());
-
-        // An iPad held either way; an exercise of at least two columns.
-        async function Begin(breedte = 1024, hoogte = 768) {
-            for (let i = 0; i < 30; ++i) {
-                await b.ga(adres, breedte, hoogte, { aanraak: true });
-                await Wacht(b, Klaar, 'de eerste oefening');
-                if (await b.waarde(() => document.getElementById('AftrektalDisplay').textContent.length >= 2))
-                    return b.waarde(Beeld);
-            }
-            assert.fail('geen oefening van twee kolommen');
+InElkeBrowser((b, naam, adres) => {
+    // An iPad held either way; an exercise of at least two columns.
+    async function Begin(breedte = 1024, hoogte = 768) {
+        for (let i = 0; i < 30; ++i) {
+            await b.ga(adres(), breedte, hoogte, { aanraak: true });
+            await Wacht(b, Klaar, 'de eerste oefening');
+            if (await b.waarde(() => document.getElementById('AftrektalDisplay').textContent.length >= 2))
+                return b.waarde(Beeld);
         }
+        assert.fail('geen oefening van twee kolommen');
+    }
 
-        it('een tik op een vakje geeft het de focus en vraagt om cijfers', async () => {
-            for (const [breedte, hoogte] of [[1024, 768], [768, 1024]]) {
-                await Begin(breedte, hoogte);
-                await b.aanraakNeer('#Tot10');
-                await b.aanraakOp();
-                const v = await Wacht(b, () => document.activeElement?.id === 'Tot10'
-                    && `${document.activeElement.type} ${document.activeElement.inputMode}`, 'de focus in Tot10');
-                assert.equal(v, 'text numeric', `${breedte}x${hoogte}`);
-            }
-        });
-
-        // Firefox for the desktop does none of these under a finger, whatever
-        // the page allows: there the test could not fail.
-        it('een dubbeltik zoomt niet, vegen scrolt niet, lang drukken selecteert niets', {
-            skip: naam === 'firefox' && 'firefox zoomt, scrolt en selecteert niet met aanraken',
-        }, async () => {
-            const begin = await Begin();
-            assert.deepEqual([begin.schaal, begin.verschoven, begin.selectie], [1, [0, 0, 0, 0], '']);
-            const gebaren = {
-                dubbeltik: async (doel) => {
-                    for (let i = 0; i < 2; ++i) {
-                        await b.aanraakNeer(doel);
-                        await b.aanraakOp();
-                    }
-                },
-                veeg: (doel) => b.veeg(doel, -150, -200),
-                'lange druk': async (doel) => {
-                    await b.aanraakNeer(doel);
-                    await slaap(1200);
-                    await b.aanraakOp();
-                },
-            };
-            for (const [gebaar, doe] of Object.entries(gebaren)) {
-                for (const doel of ['#AftrektalDisplay', '#Label41', '#Help']) {
-                    await doe(doel);
-                    await slaap(400);
-                    const na = await b.waarde(Beeld);
-                    assert.deepEqual(na, begin, `${gebaar} op ${doel}`);
-                }
-            }
-        });
+    it('een tik op een vakje geeft het de focus en vraagt om cijfers', async () => {
+        for (const [breedte, hoogte] of [[1024, 768], [768, 1024]]) {
+            await Begin(breedte, hoogte);
+            await b.aanraakNeer('#Tot10');
+            await b.aanraakOp();
+            const v = await Wacht(b, () => document.activeElement?.id === 'Tot10'
+                && `${document.activeElement.type} ${document.activeElement.inputMode}`, 'de focus in Tot10');
+            assert.equal(v, 'text numeric', `${breedte}x${hoogte}`);
+        }
     });
-}
+
+    // Firefox for the desktop does none of these under a finger, whatever
+    // the page allows: there the test could not fail.
+    it('een dubbeltik zoomt niet, vegen scrolt niet, lang drukken selecteert niets', {
+        skip: naam === 'firefox' && 'firefox zoomt, scrolt en selecteert niet met aanraken',
+    }, async () => {
+        const begin = await Begin();
+        assert.deepEqual([begin.schaal, begin.verschoven, begin.selectie], [1, [0, 0, 0, 0], '']);
+        const gebaren = {
+            dubbeltik: async (doel) => {
+                for (let i = 0; i < 2; ++i) {
+                    await b.aanraakNeer(doel);
+                    await b.aanraakOp();
+                }
+            },
+            veeg: (doel) => b.veeg(doel, -150, -200),
+            'lange druk': async (doel) => {
+                await b.aanraakNeer(doel);
+                await slaap(1200);
+                await b.aanraakOp();
+            },
+        };
+        for (const [gebaar, doe] of Object.entries(gebaren)) {
+            for (const doel of ['#AftrektalDisplay', '#Label41', '#Help']) {
+                await doe(doel);
+                await slaap(400);
+                const na = await b.waarde(Beeld);
+                assert.deepEqual(na, begin, `${gebaar} op ${doel}`);
+            }
+        }
+    });
+});
