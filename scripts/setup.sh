@@ -36,6 +36,8 @@ packages=(
   emscripten chromium chromium-driver firefox-esr webkit2gtk-driver fonts-liberation
   # woff2_compress: the grid's face travels with the page as WOFF2
   woff2
+  # esbuild: the page's modules and its core in one start file (scripts/web.sh)
+  esbuild
   # fontTools: the grid's face cut down to the characters the grid shows (web/rooster.py)
   python3-fonttools
 )

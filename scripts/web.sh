@@ -5,6 +5,8 @@
 #   scripts/web.sh [FOLDER]   (default build/web-pagina)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/vereist.sh
+vereist cmake python3 node esbuild woff2_compress convert
 bron=web
 uit=${1:-build/web-pagina}
 tussen=build/web-tussen
@@ -16,9 +18,9 @@ mkdir -p "$uit/js" "$tussen"
 # the web preset (web/CMakeLists.txt).
 cmake --preset web >/dev/null
 cmake --build --preset web --target tallomat_kern >/dev/null
-cp build/web/web/kern.wasm "$uit/kern.wasm"
+kern=build/web/web/kern.wasm
 grens=$((100 * 1024))
-grootte=$(stat -c %s "$uit/kern.wasm")
+grootte=$(stat -c %s "$kern")
 if [ "$grootte" -gt "$grens" ]; then
   echo "web.sh: kern.wasm is $grootte bytes, more than $grens" >&2
   exit 1
@@ -27,7 +29,17 @@ fi
 # The window's elements and style from its description.
 python3 "$bron"/indeling.py app/tform1.ui "$bron"/index.html "$uit/index.html" "$uit/indeling.css"
 cp "$bron"/stijl.css "$uit/"
-cp "$bron"/js/*.js "$uit/js/"
+# The start module with everything it imports, the core's bytes included,
+# as one file: each file more on the way to the first exercise kept it some
+# 5 ms later (scripts/webmeting.sh; see web/js/kern.js). The small modules
+# beside it stay files of their own.
+rm -rf "$tussen/js"
+mkdir -p "$tussen/js"
+cp "$bron"/js/*.js "$tussen/js/"
+cp "$kern" "$tussen/kern.wasm"
+esbuild "$tussen/js/start.js" --bundle --format=esm --target=es2020 --loader:.wasm=binary \
+  --log-level=warning --outfile="$uit/js/start.js"
+cp "$bron"/js/meting.js "$bron"/js/vangnet.js "$bron"/js/offline.js "$uit/js/"
 
 # The grid's face, cut down to what the grid shows and renamed, with its
 # licence beside it.

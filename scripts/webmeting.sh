@@ -21,12 +21,13 @@ vast=build/web-vast
 scripts/web.sh "$pagina" >/dev/null
 
 # The static page: the same generated HTML, style, face and pictures; a
-# fixed exercise written in by a script of its own instead of the core.
+# fixed exercise written in by a script of its own instead of the start
+# module, which carries the core.
 rm -rf "$vast"
 mkdir -p "$vast/js"
 cp "$pagina"/index.html "$pagina"/*.css "$pagina"/*.woff2 "$pagina"/*.png "$vast/"
-cp "$pagina"/js/schaal.js "$pagina"/js/meting.js "$vast/js/"
-sed -i -e 's|js/start.js|js/vast.js|' -e "/js\/offline\.js\|js\/vooraf\.js\|kern\.\|rel=\"manifest\"/d" "$vast/index.html"
+cp web/js/schaal.js web/js/meting.js "$vast/js/"
+sed -i -e 's|js/start.js|js/vast.js|' -e "/js\/offline\.js\|js\/vangnet\.js\|rel=\"manifest\"/d" "$vast/index.html"
 cat > "$vast/js/vast.js" <<'JS'
 import { PasSchaalAan } from './schaal.js';
 const $ = (id) => document.getElementById(id);
@@ -40,7 +41,7 @@ $('Label8').textContent = '1';
 $('Reeksteller').textContent = '1';
 $('Tot11').focus({ preventScroll: true });
 JS
-if grep -q 'kern\.\|\.wasm\|sw\.js' "$vast/index.html" "$vast"/js/*.js; then
+if grep -q 'kern\.\|\.wasm\|sw\.js\|AGFzbQ' "$vast/index.html" "$vast"/js/*.js; then
   echo "webmeting.sh: the static page still names the core or the worker" >&2
   exit 1
 fi
@@ -48,7 +49,7 @@ fi
 export PUPPETEER_SKIP_DOWNLOAD=1
 (cd web/tests && npm ci --no-audit --no-fund --loglevel=error)
 uitslag=$(node web/tests/meting.mjs "$pagina" "$vast" "$rondes")
-kern=$(stat -c %s "$pagina/kern.wasm")
+kern=$(stat -c %s build/web/web/kern.wasm)
 UITSLAG=$uitslag KERN=$kern node --input-type=module -e '
 const u = JSON.parse(process.env.UITSLAG);
 const kern = Number(process.env.KERN);

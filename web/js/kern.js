@@ -2,6 +2,13 @@
 // Loads the engine, compiled to WebAssembly, and speaks its plain C
 // interface: numbers, and short texts through its own memory.
 
+// The core's bytes travel inside the page's start file (scripts/web.sh
+// bundles them in): fetched as a file of its own, the core kept the first
+// exercise 6 to 8 ms later, a ratio of 1.22 against 1.10 to the static page
+// (scripts/webmeting.sh), since the browser answers that fetch only some
+// tasks after the page asks.
+import KERN from '../kern.wasm';
+
 const lezer = new TextDecoder();
 const schrijver = new TextEncoder();
 
@@ -20,23 +27,13 @@ function systeem(geheugen) {
     };
 }
 
-// The compiled core: as js/vooraf.js started it, or fetched here if that
-// script did not run first.
-async function Kern() {
-    if (self.tallomatKern)
-        return self.tallomatKern;
-    const antwoord = await fetch(new URL('../kern.wasm', import.meta.url));
-    if (!antwoord.ok)
-        throw new Error(`kern.wasm: ${antwoord.status} ${antwoord.statusText}`);
-    return new WebAssembly.Module(await antwoord.arrayBuffer());
-}
-
-export async function LaadKern() {
+export function LaadKern() {
     let instantie;
     const imports = { wasi_snapshot_preview1: systeem(() => instantie.exports.memory) };
-    // Made at once, in the task that draws the first exercise: the core is
-    // small (a browser refuses this only for a module of megabytes).
-    instantie = new WebAssembly.Instance(await Kern(), imports);
+    // Compiled and made at once, in the task that draws the first exercise:
+    // the core is small (a browser refuses this only for a module of
+    // megabytes).
+    instantie = new WebAssembly.Instance(new WebAssembly.Module(KERN), imports);
     const k = instantie.exports;
     k._initialize();
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page's start: the window scaled to the screen, the core loaded, then
-// the drill and the parts around it; a core that does not load is said in
-// Dutch instead of a blank page.
+// the drill and the parts around it. What became of it is left for
+// js/vangnet.js, which says in Dutch when the core did not load.
 
 import { Hulp } from './hulp.js';
 import { Info } from './info.js';
@@ -15,12 +15,6 @@ import { Toetsenroute } from './toetsenroute.js';
 
 const $ = (id) => document.getElementById(id);
 
-function ToonKernfout(fout) {
-    $('scherm').hidden = true;
-    $('KernfoutReden').textContent = `(${fout?.message ?? fout})`;
-    $('Kernfout').hidden = false;
-}
-
 function Begin(kern) {
     const drill = Drill(kern);
     const regels = Regels(kern);
@@ -33,4 +27,9 @@ function Begin(kern) {
 }
 
 PasSchaalAan($('Form1'));
-LaadKern().then(Begin, ToonKernfout).catch(ToonKernfout);
+try {
+    Begin(LaadKern());
+    self.tallomatStart = { gestart: true };
+} catch (fout) {
+    self.tallomatStart = { fout };
+}

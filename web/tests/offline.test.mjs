@@ -61,22 +61,6 @@ for (const naam of gekozen) {
             return Wacht(b, async () => (await navigator.serviceWorker.ready) && true, 'de service worker');
         }
 
-        it('start ook als het vroege script de kern niet eerst ophaalde', async () => {
-            const eigen = await EigenMap();
-            try {
-                const pad = join(eigen.map, 'index.html');
-                const html = await readFile(pad, 'utf8');
-                const zonder = html.replace('<script async src="js/vooraf.js"></script>\n', '');
-                assert.notEqual(zonder, html);
-                await writeFile(pad, zonder);
-                await b.ga(eigen.adres);
-                await Wacht(b, Klaar, 'de eerste oefening');
-            } finally {
-                await eigen.stop();
-                await eigen.weg();
-            }
-        });
-
         it('noemt een geldig manifest: Tallomat, los van map en server te installeren', async () => {
             const eigen = await EigenMap();
             try {

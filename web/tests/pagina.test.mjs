@@ -5,7 +5,7 @@
 
 import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
-import { cp, mkdtemp, rm, writeFile } from 'node:fs/promises';
+import { cp, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 
@@ -212,9 +212,17 @@ InElkeBrowser((b, _naam, adres) => {
     });
 
     describe('een kapotte of ontbrekende kern', () => {
+        // The core travels inside the start module, as base64 WebAssembly.
+        const start = (map) => join(map, 'js', 'start.js');
         for (const [geval, maak] of [
-            ['ontbreekt', (map) => rm(join(map, 'kern.wasm'))],
-            ['is kapot', (map) => writeFile(join(map, 'kern.wasm'), 'geen WebAssembly')],
+            ['ontbreekt', (map) => rm(start(map))],
+            ['geen JavaScript is', (map) => writeFile(start(map), 'geen JavaScript')],
+            ['afgebroken is', async (map) => {
+                const js = await readFile(start(map), 'utf8');
+                const kapot = js.replace(/"AGFzbQ[A-Za-z0-9+/=]{1000,}"/, '"AGFzbQEAAAAB"');
+                assert.notEqual(kapot, js, 'the core in the start module');
+                await writeFile(start(map), kapot);
+            }],
         ]) {
             it(`geeft een Nederlandse melding als de kern ${geval}`, async () => {
                 const map = await mkdtemp(join(tmpdir(), 'tallomat-pagina-'));
