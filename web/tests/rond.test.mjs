@@ -340,24 +340,60 @@ InElkeBrowser((b, naam, adres) => {
     });
 
     if (naam === 'chromium') {
-        it('axe-core vindt geen overtreding, ook niet met het informatievenster open', async () => {
-            const axe = await readFile(AXE, 'utf8');
-            for (const stand of ['start', 'info']) {
-                await Begin();
-                if (stand === 'info') {
-                    await b.klik('#Image1');
-                    await WachtOp(b, (t) => t.info, 'het venster open');
+        // The states the pupil meets: the start, the information panel, two
+        // digits of points (axe passes over one character) and the results.
+        const standen = {
+            start: async () => {},
+            info: async () => {
+                await b.klik('#Image1');
+                await WachtOp(b, (t) => t.info, 'het venster open');
+            },
+            punten: async () => {
+                // Checked with Enter, the next with Ctrl+Enter.
+                for (let i = 2; i <= 11; ++i) {
+                    await Druk(b, 'Enter');
+                    await Druk(b, 'Enter', 'Control');
+                    await WachtOp(b, (t) => t.reeks === String(i), `oefening ${i}`);
                 }
-                await b.waarde(axe);
-                const overtredingen = await b.waarde(async () => (await window.axe.run(document)).violations
-                    .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`));
-                // The results labels' navy on the panel's grey is the
-                // window's own colour pair (2.9:1): left for the lead
-                // to decide, named here so that any other finding fails.
-                // (The open panel covers the second.)
-                assert.deepEqual(overtredingen,
-                    [`color-contrast: ${stand === 'info' ? '#Label40' : '#Label40, #Label41'}`], stand);
-            }
-        });
+            },
+            uitslag: async () => {
+                await b.klik('#TimerMinuten');
+                await b.typ('1');
+                await b.klik('#Tot11');
+                await WachtOp(b, (t) => t.start, 'START');
+                await b.waarde(InstalleerNeptijd);
+                await b.klik('#Startknop');
+                await tijd(b, 61000);
+                await WachtOp(b, (t) => t.uitslag !== null, 'de uitslag');
+            },
+        };
+        // The points panel's texts on its grey are the window's own colours:
+        // the captions' navy (4.05:1) and the maximum's blue (2.2:1) are
+        // below what their sizes need, and yellow and blue on one ground
+        // cannot both reach it. They stay, as in the window; a pupil whose
+        // system asks for more contrast gets darker ones, and then axe finds
+        // nothing at all.
+        const vanHetVenster = {
+            start: ['#Label40', '#Label41'], info: ['#Label40'], punten: ['#Label40', '#Label41', '#Label8'], uitslag: [],
+        };
+        for (const contrast of ['no-preference', 'more']) {
+            it(`axe-core vindt geen overtreding (prefers-contrast: ${contrast})`, async () => {
+                const axe = await readFile(AXE, 'utf8');
+                await b.pagina.emulateMediaFeatures([{ name: 'prefers-contrast', value: contrast }]);
+                try {
+                    for (const [stand, maak] of Object.entries(standen)) {
+                        await Begin();
+                        await maak();
+                        await b.waarde(axe);
+                        const overtredingen = await b.waarde(async () => (await window.axe.run(document)).violations
+                            .flatMap((v) => v.nodes.map((n) => `${v.id}: ${n.target.join(' ')}`)).sort());
+                        const verwacht = contrast === 'more' ? [] : vanHetVenster[stand].map((d) => `color-contrast: ${d}`);
+                        assert.deepEqual(overtredingen, verwacht, stand);
+                    }
+                } finally {
+                    await b.pagina.emulateMediaFeatures([]);
+                }
+            });
+        }
     }
 });
