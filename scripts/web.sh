@@ -37,7 +37,7 @@ rm -rf "$tussen/js"
 mkdir -p "$tussen/js"
 cp "$bron"/js/*.js "$tussen/js/"
 cp "$kern" "$tussen/kern.wasm"
-esbuild "$tussen/js/start.js" --bundle --format=esm --target=es2020 --loader:.wasm=binary \
+esbuild "$tussen/js/start.js" --bundle --format=esm --target=es2020 --loader:.wasm=base64 \
   --log-level=warning --outfile="$uit/js/start.js"
 cp "$bron"/js/meting.js "$bron"/js/vangnet.js "$bron"/js/offline.js "$uit/js/"
 

@@ -14,7 +14,7 @@ import { InElkeBrowser } from './gedeeld.mjs';
 import { GROEN, MAP, oefeningKlaar, ROOD, Rooster, Toestand, verschil, VulIn, WachtOp, wachtOpFonts, WIT }
     from './pagina.mjs';
 
-InElkeBrowser((b, _naam, adres) => {
+InElkeBrowser((b, naam, adres) => {
     async function Begin() {
         await b.ga(adres());
         const t = await WachtOp(b, oefeningKlaar, 'de eerste oefening');
@@ -210,6 +210,20 @@ InElkeBrowser((b, _naam, adres) => {
         });
         assert.deepEqual(r, { binnengesmokkeld: false, cookie: '', opslag: 0 });
     });
+
+    if (naam === 'chromium') {
+        it('start ook in een browser die base64 niet zelf ontcijfert', async () => {
+            const zonder = await b.pagina.evaluateOnNewDocument(() => { delete Uint8Array.fromBase64; });
+            try {
+                await b.ga(adres());
+                const t = await WachtOp(b, oefeningKlaar, 'de eerste oefening');
+                assert.equal(await b.waarde(() => typeof Uint8Array.fromBase64), 'undefined');
+                assert.ok(Number(t.aftrektal) >= Number(t.aftrekker), `${t.aftrektal} - ${t.aftrekker}`);
+            } finally {
+                await b.pagina.removeScriptToEvaluateOnNewDocument(zonder.identifier);
+            }
+        });
+    }
 
     describe('een kapotte of ontbrekende kern', () => {
         // The core travels inside the start module, as base64 WebAssembly.
