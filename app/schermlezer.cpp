@@ -24,7 +24,7 @@ void Aankondiging::Zeg(const QString& tekst, Plaats plaats) {
     if (samen_ > 0) {
         if (plaats == Vooraan)
             verzameld_.prepend(tekst);
-        else
+        else if (verzameld_.isEmpty() || verzameld_.last() != tekst)
             verzameld_.append(tekst);
         return;
     }

@@ -33,7 +33,9 @@ public:
 
     // What one handling of an event says is said at its end, as one text:
     // a second notification at once would cut off the first. While a Samen
-    // lives, Zeg gathers; nested ones say at the end of the outermost.
+    // lives, Zeg gathers, a text the same as the one gathered last once (a
+    // field's Enter draws, its leave draws again, and both end saying the
+    // exercise); nested ones say at the end of the outermost.
     class Samen {
     public:
         explicit Samen(Aankondiging* a);

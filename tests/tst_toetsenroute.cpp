@@ -196,16 +196,27 @@ private slots:
     }
 
     // Enter in a field commits it; a value not taken is said before the new
-    // exercise, in one text.
+    // exercise, in one text, the exercise once (the minutes field's leave,
+    // which the commit sets off, draws and says it again).
+    void weigeringBijEnter_data() {
+        QTest::addColumn<QString>("veld");
+        QTest::addColumn<QString>("getypt");
+        QTest::addColumn<QString>("weigering");
+        QTest::newRow("aftrektal") << "MaximumAftrektal" << "0"
+                                   << "Max. Aftrektal: 0 ligt niet tussen 1 en 999999; het blijft 100.";
+        QTest::newRow("minuten") << "TimerMinuten" << "x" << "Timer (minuten): x is geen geheel getal; het blijft 0.";
+    }
     void weigeringBijEnter() {
+        QFETCH(QString, veld);
+        QFETCH(QString, getypt);
+        QFETCH(QString, weigering);
         Venster v;
         QVERIFY(v.Start());
-        QTest::mouseClick(v.W("MaximumAftrektal"), Qt::LeftButton);
-        v.Typ("0");
+        QTest::mouseClick(v.W(veld.toLatin1().constData()), Qt::LeftButton);
+        v.Typ(getypt);
         v.Toets(Qt::Key_Return);
-        QCOMPARE(v.W<QLineEdit>("MaximumAftrektal")->text(), QString("100"));
-        QVERIFY(
-            Gezegd(v).startsWith("Max. Aftrektal: 0 ligt niet tussen 1 en 999999; het blijft 100. Nieuwe oefening: "));
+        QCOMPARE(Gezegd(v), QStringLiteral("%1 Nieuwe oefening: %2 min %3.")
+                                .arg(weigering, v.Tekst("AftrektalDisplay"), v.Tekst("AftrekkerDisplay")));
     }
 
     // Pressing by key what has the focus does what a click does: Space, or

@@ -15,7 +15,9 @@ function Toon(tekst) {
 
 // Said once, also when it is the same text as the last one: each text is a
 // new node in the region. Within Samen, a text `vooraan` goes before what was
-// gathered already, as the session's length goes before its first exercise.
+// gathered already, as the session's length goes before its first exercise;
+// a text the same as the one gathered last is not said twice (a field's
+// Enter draws, its leave draws again, and both end saying the exercise).
 export function Zeg(tekst, { vooraan = false } = {}) {
     if (!tekst)
         return;
@@ -23,8 +25,17 @@ export function Zeg(tekst, { vooraan = false } = {}) {
         Toon(tekst);
     else if (vooraan)
         verzameld.unshift(tekst);
-    else
+    else if (verzameld.at(-1) !== tekst)
         verzameld.push(tekst);
+}
+
+// Ends one Samen; the outermost says what was gathered.
+function Sluit() {
+    if (--samen === 0 && verzameld.length > 0) {
+        const tekst = verzameld.join(' ');
+        verzameld = [];
+        Toon(tekst);
+    }
 }
 
 // What one event says in several steps is said as one text, in order, when
@@ -34,10 +45,19 @@ export function Samen(stappen) {
     try {
         return stappen();
     } finally {
-        if (--samen === 0 && verzameld.length > 0) {
-            const tekst = verzameld.join(' ');
-            verzameld = [];
-            Toon(tekst);
-        }
+        Sluit();
+    }
+}
+
+// As Samen, for a field's leave: the leave is the first step of a focus
+// change, and what the control it gives way to says on its entry (a box's
+// column) comes in the same task, in a handler of its own. Gathered until
+// the task is done, that follows the refusal instead of cutting it off.
+export function SamenMetDeFocus(stappen) {
+    ++samen;
+    try {
+        return stappen();
+    } finally {
+        setTimeout(Sluit);
     }
 }

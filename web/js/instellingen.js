@@ -4,7 +4,7 @@
 // key commits it, leaving validates it. The core's rules decide what each
 // comes to; written once, the table says what differs per field.
 
-import { Samen, Zeg } from './aankondiging.js';
+import { Samen, SamenMetDeFocus, Zeg } from './aankondiging.js';
 
 const $ = (id) => document.getElementById(id);
 
@@ -106,7 +106,7 @@ export function Instellingen(kern, drill) {
             if (stil || binnen !== v.id || !document.hasFocus())
                 return;
             binnen = null;
-            Samen(() => PasToe(i, true));
+            SamenMetDeFocus(() => PasToe(i, true));
         });
         // A click or tap saves the text and empties the field. When the
         // field being left drew a new exercise, its leave took the focus on

@@ -4,7 +4,7 @@
 // entering hides the next-exercise button. What the text comes to, and
 // whether START shows, is the core's.
 
-import { Zeg } from './aankondiging.js';
+import { Samen, SamenMetDeFocus, Zeg } from './aankondiging.js';
 
 const $ = (id) => document.getElementById(id);
 
@@ -39,7 +39,7 @@ export function Minutenveld(regels, drill) {
         if (!binnen || !document.hasFocus())
             return;
         binnen = false;
-        PasToe(true);
+        SamenMetDeFocus(() => PasToe(true));
     });
     veld.addEventListener('pointerdown', (e) => { ingedrukt = e.button === 0; });
     veld.addEventListener('pointerup', (e) => {
@@ -53,7 +53,7 @@ export function Minutenveld(regels, drill) {
     veld.addEventListener('keydown', (e) => {
         if (e.key === 'Enter' && !e.ctrlKey && !e.shiftKey && !e.altKey && !e.metaKey) {
             e.preventDefault();
-            PasToe(false);
+            Samen(() => PasToe(false));
         }
     });
     return { Bewaar: () => { bewaard = veld.value; } };

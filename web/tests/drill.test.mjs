@@ -183,9 +183,10 @@ PerBrowser((b, Begin) => {
                     await Druk(b, 'Enter');
                 else
                     await b.klik('#Tot11');
-                t = await WachtOp(b, (t) => t.reeks === '1', 'een nieuwe reeks');
+                // What the leave says comes once the focus it gives way to is in.
+                t = await WachtOp(b, (t) => t.reeks === '1' && t.gezegd.startsWith(gezegd + nieuw(t)),
+                    'een nieuwe reeks, gezegd');
                 assert.deepEqual([t.velden, t.focus], [velden, 'Tot11']);
-                assert.ok(t.gezegd.startsWith(gezegd + nieuw(t)), t.gezegd);
                 // The limits bound the whole part; the decimals come beside it.
                 const heel = (s) => Number(s.split(',')[0]);
                 assert.ok(heel(t.aftrektal) <= Number(velden[0]) && heel(t.aftrekker) <= Number(velden[1]),
@@ -193,6 +194,16 @@ PerBrowser((b, Begin) => {
                 assert.ok((t.aftrektal.split(',')[1] ?? '').length <= Number(velden[2]), t.aftrektal);
             });
         }
+
+        it('een geweigerde waarde wordt gezegd, ook als een klik in de rij het veld verlaat', async () => {
+            await Begin();
+            await b.klik('#MaximumAftrekker');
+            await b.typ('x');
+            await b.klik('#Tot11');
+            const t = await WachtOp(b, (t) => t.velden[1] === '10' && t.gezegd.startsWith('Max.'), 'de weigering');
+            assert.equal(t.gezegd, 'Max. Aftrekker: x is geen geheel getal; het blijft 10. '
+                + `Aftrektal ${t.aftrektal.at(-1)}, aftrekker ${t.aftrekker.at(-1)}.`);
+        });
 
         it('Enter ingedrukt gehouden legt één keer vast en controleert de rij niet', async () => {
             await Begin();
@@ -209,10 +220,10 @@ PerBrowser((b, Begin) => {
             for (let i = 0; i < 3; ++i)
                 await b.toetsNeer('Enter');
             await b.toetsOp('Enter');
-            const t = await WachtOp(b, (t) => t.focus === 'Tot11', 'de nieuwe oefening');
+            const t = await WachtOp(b, (t) => t.focus === 'Tot11' && t.gezegd !== '', 'de nieuwe oefening, gezegd');
             assert.deepEqual([t.velden[0], t.volgende], ['50', false]);
             assert.ok(t.vakken.every((v) => v.kleur === WIT), JSON.stringify(t.vakken));
-            const alles = await b.waarde(() => window.gezegd);
+            const alles = await b.waarde(() => new Promise((k) => setTimeout(() => k(window.gezegd), 100)));
             assert.equal(alles.length, 1, JSON.stringify(alles));
         });
 
@@ -235,7 +246,7 @@ PerBrowser((b, Begin) => {
             await Druk(b, 'Backspace');
             await b.typ('0');
             await Druk(b, 'Enter');
-            t = await WachtOp(b, (t) => t.focus === 'Tot11', 'vastgelegd');
+            t = await WachtOp(b, (t) => t.focus === 'Tot11' && t.gezegd.startsWith('Max. Aftrektal'), 'vastgelegd');
             assert.equal(t.velden[0], '100');
             // Nor does a box of the row say its column again, or select.
             await b.typ('a');

@@ -159,9 +159,13 @@ InElkeBrowser((b, naam, adres) => {
             // a refused one is said when F6 leaves the field.
             ['', 'klik', '0', false, ''],
             ['ab', 'F6', '0', false, 'Timer (minuten): ab is geen geheel getal; het blijft 0.', 'alleen'],
+            // Left by a click into the row, the refusal goes before the column.
+            ['ab', 'klik', '0', false, 'Timer (minuten): ab is geen geheel getal; het blijft 0. ', 'kolom'],
             [' 3 ', 'klik', '3', true, ''],
-            // Enter commits, and the new exercise it draws leaves the field.
+            // Enter commits, and the new exercise it draws leaves the field,
+            // whose leave draws again: the exercise on screen is said once.
             ['4', 'Enter', '4', true, ''],
+            ['ab', 'Enter', '0', false, 'Timer (minuten): ab is geen geheel getal; het blijft 0. '],
         ]) {
             await Begin();
             await b.klik('#TimerMinuten');
@@ -171,10 +175,13 @@ InElkeBrowser((b, naam, adres) => {
                 await b.klik('#Tot11');
             else
                 await Druk(b, weg);
-            const t = await WachtOp(b, (t) => t.minuten === veld, `${JSON.stringify(getypt)}, ${weg}`);
+            // What the leave says comes once the focus it gives way to is in.
+            const daarna = (t) => ({
+                alleen: '', kolom: `Aftrektal ${t.aftrektal.at(-1)}, aftrekker ${t.aftrekker.at(-1)}.`,
+            })[wat] ?? NieuweOefening(t);
+            const t = await WachtOp(b, (t) => t.minuten === veld && t.gezegd === gezegd + daarna(t),
+                `${JSON.stringify(getypt)}, ${weg}`);
             assert.equal(t.start, start, `${JSON.stringify(getypt)}: START`);
-            assert.equal(t.gezegd, gezegd + (wat === 'alleen' ? '' : NieuweOefening(t)),
-                `${JSON.stringify(getypt)}: gezegd`);
         }
     });
 
