@@ -7,8 +7,8 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.join(os.environ["TALLOMAT_BRON"], "tests"))
-from schermlezerhulp import (Oor, draai, ga_naar, processen, start, toets, uitslag, verwacht, xdotool,  # noqa: E402
-                             LOG)
+from schermlezerhulp import (Oor, draai, ga_naar, oefening, processen, start, toets, typ, uitslag,  # noqa: E402
+                             verschil, verwacht, xdotool, LOG)
 
 
 def hoofd():
@@ -30,10 +30,15 @@ def hoofd():
 
     # The first exercise: the focus in box 11, said with its column.
     verwacht("page loaded, box 11 named with its column", r"^Verschil, kolom 11 entry", oor, 90)
-    # The check by Enter in the row: the verdict of the empty row; then
-    # the next exercise by Ctrl+Enter, said with both numbers.
-    toets("Return", "Enter in the row says the verdict", r"^Fout$")
-    toets("ctrl+Return", "Ctrl+Enter says the new exercise", r"^Nieuwe oefening: \d+ min \d+\.$")
+    # The next exercise by Ctrl+Enter, said with both numbers; its answer
+    # typed from the right, then the check by Enter in the row says the
+    # verdict. (An empty row is right when the difference is 0, so the
+    # verdict of the first exercise's empty row is not known beforehand.)
+    oor = Oor()
+    xdotool("key", "ctrl+Return")
+    aftrektal, aftrekker = oefening(oor, "Ctrl+Enter says the new exercise")
+    typ(verschil(aftrektal, aftrekker))
+    toets("Return", "Enter in the row says the verdict", r"^Goed$")
     toets("F1", "F1 reads the box's help through the live region",
           r"^Vul hier de Verschil in van de aftrekking \(van rechts naar links\) Foute input")
     # Ctrl+T is not tried: Firefox keeps it for a new tab, which a page
