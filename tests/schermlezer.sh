@@ -26,7 +26,7 @@ rc=0
 dbus-run-session -- /usr/bin/python3 "$hier/schermlezer.py" || rc=$?
 [ -n "${ORCA_LOG_BEWAAR:-}" ] && cp "$ORCA_LOG" "$ORCA_LOG_BEWAAR"
 if [ "$rc" -ne 0 ] && [ -s "$ORCA_LOG" ]; then
-  echo "--- what Orca said"
-  grep -a 'SPEECH OUTPUT' "$ORCA_LOG" | tail -n 40
+  echo "--- what Orca said, all of it (a failure may lie anywhere in the run)"
+  grep -a 'SPEECH OUTPUT' "$ORCA_LOG"
 fi
 exit "$rc"

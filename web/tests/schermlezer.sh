@@ -25,7 +25,7 @@ export TALLOMAT_PAGINA=$pagina TALLOMAT_BRON=$bron
 rc=0
 dbus-run-session -- /usr/bin/python3 "$hier/schermlezer.py" || rc=$?
 if [ "$rc" -ne 0 ] && [ -s "$ORCA_LOG" ]; then
-  echo "--- what Orca said"
-  grep -a 'SPEECH OUTPUT' "$ORCA_LOG" | tail -n 40
+  echo "--- what Orca said, all of it (a failure may lie anywhere in the run)"
+  grep -a 'SPEECH OUTPUT' "$ORCA_LOG"
 fi
 exit "$rc"
