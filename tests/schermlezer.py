@@ -215,10 +215,13 @@ def hoofd():
     # A click into a settings field reads that field's own caption. Orca
     # learns of a mouse button by polling; when it handles the press after
     # the field has taken the focus, it takes the field as clicked into where
-    # it already was and says only its text. Another try then.
+    # it already was and says only its text. Another try then, once Orca has
+    # followed the focus back into the row: on two processors one try in
+    # two or three lost that race, and a next click made while Orca still
+    # had the field as its focus was no new try at all.
     veld = zoek(app, "text", "Maximum aftrekker")
     vak = zoek(app, "text", "Verschil, kolom 11")
-    for poging in range(3):
+    for poging in range(6):
         oor = Oor()
         xdotool("mousemove", *midden(veld))
         xdotool("click", "1")
@@ -229,8 +232,10 @@ def hoofd():
                 fouten.append("caption of another field")
             break
         print("      try %d: Orca said %r" % (poging + 1, oor.gezegd()))
+        terug = Oor()
         xdotool("mousemove", *midden(vak))
         xdotool("click", "1")
+        terug.wacht(r"Verschil, kolom 11", 10)
     else:
         print("FOUT  click into Max. Aftrekker: its caption")
         fouten.append("caption of the field")
