@@ -33,13 +33,25 @@ laag=(chrt --idle 0)
 setsid bash -c '[ ! -w /proc/self/autogroup ] || echo 19 >/proc/self/autogroup
   exec "$@"' qt-vooraf "${laag[@]}" scripts/qt-windows.sh >build/qt-windows.log 2>&1 &
 qt_vooraf=$!
-trap 'kill -- "-$qt_vooraf" 2>/dev/null || true' EXIT
+trap 'kill -CONT -- "-$qt_vooraf" 2>/dev/null; kill -- "-$qt_vooraf" 2>/dev/null || true' EXIT
+# The screen-reader tests wait on a real Orca, which on two processors lost
+# its races while Qt's biggest libraries linked beside it, idle priority or
+# not (the sanitizer build's Orca test ran into its 10 minutes): the Qt build
+# is paused while they run.
+zonder_qt() {
+  kill -STOP -- "-$qt_vooraf" 2>/dev/null || true
+  local rc=0
+  "$@" || rc=$?
+  kill -CONT -- "-$qt_vooraf" 2>/dev/null || true
+  return "$rc"
+}
 
 for preset in release sanitize; do
   echo "=== $preset ==="
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset"
-  ctest --preset "$preset"
+  ctest --preset "$preset" -LE orca
+  zonder_qt ctest --preset "$preset" -L orca
   if [ "$preset" = release ]; then
     echo "=== web ==="
     cmake --preset web >/dev/null
@@ -47,7 +59,7 @@ for preset in release sanitize; do
     ctest --preset web
     echo "=== page ==="
     scripts/web.sh
-    scripts/webtest.sh
+    zonder_qt scripts/webtest.sh
     echo "=== package ==="
     scripts/pakket.sh --build
   fi
