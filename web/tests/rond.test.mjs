@@ -185,8 +185,9 @@ InElkeBrowser((b, naam, adres) => {
         }
     });
 
-    it('zonder voltooide oefening is de uitslag nul en zegt Esc RESET', async () => {
-        await Begin();
+    // A session of one minute on the test's clock, from the minutes field
+    // to its results, with nothing done in it.
+    async function SessieVanEenMinuut() {
         await b.klik('#TimerMinuten');
         await b.typ('1');
         await b.klik('#Tot11');
@@ -195,7 +196,12 @@ InElkeBrowser((b, naam, adres) => {
         await b.klik('#Startknop');
         await WachtOp(b, (t) => t.klok !== null, 'de klok');
         await tijd(b, 61000);
-        let t = await WachtOp(b, (t) => t.uitslag !== null, 'de uitslag');
+        return WachtOp(b, (t) => t.uitslag !== null, 'de uitslag');
+    }
+
+    it('zonder voltooide oefening is de uitslag nul en zegt Esc RESET', async () => {
+        await Begin();
+        let t = await SessieVanEenMinuut();
         assert.deepEqual(t.uitslag, ['0', '0', '0']);
         assert.match(t.gezegd, /^Tijd om\. Laatste oefening: (Goed|Fout)\. Puntentotaal: 0 op 0, 0 procent\.$/);
         await Druk(b, 'Escape');
@@ -363,16 +369,7 @@ InElkeBrowser((b, naam, adres) => {
                     await WachtOp(b, (t) => t.reeks === String(i), `oefening ${i}`);
                 }
             },
-            uitslag: async () => {
-                await b.klik('#TimerMinuten');
-                await b.typ('1');
-                await b.klik('#Tot11');
-                await WachtOp(b, (t) => t.start, 'START');
-                await b.waarde(InstalleerNeptijd);
-                await b.klik('#Startknop');
-                await tijd(b, 61000);
-                await WachtOp(b, (t) => t.uitslag !== null, 'de uitslag');
-            },
+            uitslag: SessieVanEenMinuut,
         };
         // The points panel's texts on its grey are the window's own colours:
         // the captions' navy (4.05:1) and the maximum's blue (2.2:1) are
