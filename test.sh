@@ -33,7 +33,7 @@ laag=(chrt --idle 0)
 setsid bash -c '[ ! -w /proc/self/autogroup ] || echo 19 >/proc/self/autogroup
   exec "$@"' qt-vooraf "${laag[@]}" scripts/qt-windows.sh >build/qt-windows.log 2>&1 &
 qt_vooraf=$!
-trap 'kill -CONT -- "-$qt_vooraf" 2>/dev/null; kill -- "-$qt_vooraf" 2>/dev/null || true' EXIT
+trap 'kill -CONT -- "-$qt_vooraf" 2>/dev/null || true; kill -- "-$qt_vooraf" 2>/dev/null || true' EXIT
 # The screen-reader tests wait on a real Orca, which on two processors lost
 # its races while Qt's biggest libraries linked beside it, idle priority or
 # not (the sanitizer build's Orca test ran into its 10 minutes): the Qt build
