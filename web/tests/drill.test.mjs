@@ -227,12 +227,8 @@ PerBrowser((b, Begin) => {
             assert.equal(alles.length, 1, JSON.stringify(alles));
         });
 
-        it('een ander tabblad laat het veld niet verlaten en niet opnieuw binnengaan', async (c) => {
-            if (!b.pagina)
-                return c.skip('alleen met puppeteer, dat een tweede tabblad opent');
-            await Begin();
-            await b.klik('#MaximumAftrektal');
-            await b.typ('5');
+        // The page's tab left for another one and taken up again.
+        async function NaarAnderTabbladEnTerug() {
             const ander = await b.pagina.browser().newPage();
             try {
                 await ander.bringToFront();
@@ -240,6 +236,15 @@ PerBrowser((b, Begin) => {
             } finally {
                 await ander.close();
             }
+        }
+
+        it('een ander tabblad laat het veld niet verlaten en niet opnieuw binnengaan', async (c) => {
+            if (!b.pagina)
+                return c.skip('alleen met puppeteer, dat een tweede tabblad opent');
+            await Begin();
+            await b.klik('#MaximumAftrektal');
+            await b.typ('5');
+            await NaarAnderTabbladEnTerug();
             let t = await b.waarde(Toestand);
             assert.deepEqual([t.focus, t.velden[0], t.volgende], ['MaximumAftrektal', '5', false]);
             // Still the text saved at the click: 0 falls back to it.
@@ -251,13 +256,7 @@ PerBrowser((b, Begin) => {
             // Nor does a box of the row say its column again, or select.
             await b.typ('a');
             await b.waarde(() => document.getElementById('Aankondiging').replaceChildren());
-            const weer = await b.pagina.browser().newPage();
-            try {
-                await weer.bringToFront();
-                await b.pagina.bringToFront();
-            } finally {
-                await weer.close();
-            }
+            await NaarAnderTabbladEnTerug();
             t = await b.waarde(Toestand);
             assert.deepEqual([t.focus, t.geselecteerd, t.gezegd], ['Tot11', false, '']);
         });
