@@ -53,11 +53,22 @@ export function Samen(stappen) {
 // change, and what the control it gives way to says on its entry (a box's
 // column) comes in the same task, in a handler of its own. Gathered until
 // the task is done, that follows the refusal instead of cutting it off.
+// It ends when the focus has come in, before any later key or click: a
+// timer would wait behind them, since browsers run input first.
 export function SamenMetDeFocus(stappen) {
     ++samen;
+    let open = true;
+    const sluit = () => {
+        if (open) {
+            open = false;
+            document.removeEventListener('focusin', sluit);
+            Sluit();
+        }
+    };
     try {
         return stappen();
     } finally {
-        setTimeout(Sluit);
+        document.addEventListener('focusin', sluit);
+        setTimeout(sluit);  // the focus went nowhere
     }
 }
