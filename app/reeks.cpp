@@ -145,10 +145,9 @@ void TForm1::TotEntertoetsNeer() {
         KontroleerMouseDown();
         return;
     }
-    // No release came between: a loaded X server's repeat that Qt did not
-    // recognise, or a release lost to another window. The row is checked
-    // again, but the verdict is said only when it changed: a held key is one
-    // check to the ear.
+    // No release came between: a release lost to another window, or a
+    // repeat that came unmarked. The row is checked again, but the verdict
+    // is said only when it changed: a held key is one check to the ear.
     const bool gezegd = AntwoordGoed;
     kortOordeel_.stop();
     ControleerOefening();

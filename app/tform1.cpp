@@ -12,7 +12,6 @@
 #include "app/muisknoppen.h"
 #include "app/schermlezer.h"
 #include "app/toetsenweg.h"
-#include "app/toetsherhaling.h"
 #include "app/verbergfilter.h"
 #include "app/vertalingen.h"
 #include "entry/antwoordvak.h"
@@ -26,7 +25,6 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     RegistreerLettertypen();
     LaadQtVertalingen();
     InstalleerToegankelijkheid();
-    HerkenToetsherhaling();
     ui.setupUi(this);
     PasBeschrijvingToe(this);
     // A normal top-level window, not a tool window: a window manager lists it in

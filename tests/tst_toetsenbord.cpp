@@ -3,7 +3,10 @@
 // held down, Ctrl+Enter is VOLGENDE OEFENING, Enter presses the push button
 // that has the focus; the keys the window already gave a meaning keep it.
 #include <QAccessible>
+#include <QProcess>
+#include <QStandardPaths>
 
+#include "app/invoerfilter.h"
 #include "app/schermlezer.h"
 #include "tests/sessievenster.h"
 
@@ -268,6 +271,45 @@ private slots:
         QCOMPARE(v.Tekst("Reeksteller"), QString("2"));
         QCOMPARE(v.W("Info")->isVisible(), paneel);
         QCOMPARE(v.Achtergrond(11), Wit);
+    }
+
+    // The same on a real X server, whose repeats of a held key Qt must
+    // recognise itself: Enter held on the portrait opens the panel once,
+    // held on VOLGENDE OEFENING it goes on once and checks nothing in the
+    // row it gives the focus to.
+    void enterVastgehoudenOpX11_data() {
+        QTest::addColumn<QByteArray>("knop");
+        QTest::newRow("portret") << QByteArray("Image1");
+        QTest::newRow("VOLGENDE OEFENING") << QByteArray("VolgendeOefening");
+    }
+    void enterVastgehoudenOpX11() {
+        QFETCH(QByteArray, knop);
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            QSKIP("needs an X server's own key repeat (tests/opx11.sh)");
+        QVERIFY2(!QStandardPaths::findExecutable("xdotool").isEmpty(), "xdotool is missing");
+        Venster v;
+        QVERIFY(v.Start());
+        auto* a = v.form->findChild<Aankondiging*>();
+        int geopend = 0;
+        Invoerfilter teller(v.form.get(), [&geopend](QObject*, QEvent* e) { geopend += e->type() == QEvent::Show; });
+        teller.Bewaak(v.W("Info"));
+        v.W(knop.constData())->setFocus(Qt::OtherFocusReason);
+        a->Zeg(QString());
+
+        QCOMPARE(QProcess::execute("xdotool", {"keydown", "Return"}), 0);
+        QTest::qWait(1500);  // holding the key is what is tested: some 20 repeats
+        QCOMPARE(QProcess::execute("xdotool", {"keyup", "Return"}), 0);
+        QTest::qWait(300);
+
+        if (knop == "Image1") {
+            QCOMPARE(geopend, 1);
+            QVERIFY(v.W("Info")->isVisible());
+        } else {
+            QCOMPARE(v.Tekst("Reeksteller"), QString("2"));
+            QVERIFY(v.W("VolgendeOefening")->isHidden());  // a check shows it again
+            QCOMPARE(v.Achtergrond(11), Wit);
+            QVERIFY(!a->Tekst().contains("Fout") && !a->Tekst().contains("Goed"));
+        }
     }
 };
 
