@@ -23,7 +23,7 @@ source "$hier/schermlezeromgeving.sh"
 
 export TALLOMAT=$programma
 rc=0
-dbus-run-session -- /usr/bin/python3 "$hier/schermlezer.py" || rc=$?
+dbus-run-session -- /usr/bin/python3 -u "$hier/schermlezer.py" || rc=$?
 [ -n "${ORCA_LOG_BEWAAR:-}" ] && cp "$ORCA_LOG" "$ORCA_LOG_BEWAAR"
 if [ "$rc" -ne 0 ] && [ -s "$ORCA_LOG" ]; then
   echo "--- what Orca said, all of it (a failure may lie anywhere in the run)"

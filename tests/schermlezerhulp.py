@@ -239,10 +239,25 @@ def uitslag():
     return 1 if fouten else 0
 
 
-def draai(hoofd):
-    """Runs the test `hoofd` and cleans up after it, whatever happens."""
+class TeLaat(Exception):
+    pass
+
+
+def draai(hoofd, seconden=540):
+    """Runs the test `hoofd` and cleans up after it, whatever happens. It
+    stops itself after `seconden`, well before CTest's limit would kill it
+    unheard, so that what Orca said still gets printed."""
+    def te_laat(_signaal, _frame):
+        raise TeLaat()
+
+    signal.signal(signal.SIGALRM, te_laat)
+    signal.alarm(seconden)
     try:
         rc = hoofd()
+    except TeLaat:
+        print("FOUT  not done after %d s" % seconden)
+        rc = 1
     finally:
+        signal.alarm(0)
         opruimen()
     sys.exit(rc)

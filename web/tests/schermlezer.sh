@@ -23,7 +23,7 @@ source "$bron/tests/schermlezeromgeving.sh"
 
 export TALLOMAT_PAGINA=$pagina TALLOMAT_BRON=$bron
 rc=0
-dbus-run-session -- /usr/bin/python3 "$hier/schermlezer.py" || rc=$?
+dbus-run-session -- /usr/bin/python3 -u "$hier/schermlezer.py" || rc=$?
 if [ "$rc" -ne 0 ] && [ -s "$ORCA_LOG" ]; then
   echo "--- what Orca said, all of it (a failure may lie anywhere in the run)"
   grep -a 'SPEECH OUTPUT' "$ORCA_LOG"
