@@ -274,13 +274,14 @@ private slots:
     }
 
     // The same on a real X server, whose repeats of a held key Qt must
-    // recognise itself: Enter held on the portrait opens the panel once,
-    // held on VOLGENDE OEFENING it goes on once and checks nothing in the
-    // row it gives the focus to.
+    // recognise itself: Enter held on the portrait opens the panel once;
+    // held on VOLGENDE OEFENING, or in the row as the panel's OK, it acts
+    // once and checks nothing in the row that has the focus then.
     void enterVastgehoudenOpX11_data() {
         QTest::addColumn<QByteArray>("knop");
         QTest::newRow("portret") << QByteArray("Image1");
         QTest::newRow("VOLGENDE OEFENING") << QByteArray("VolgendeOefening");
+        QTest::newRow("OK van het paneel") << QByteArray("Tot11");
     }
     void enterVastgehoudenOpX11() {
         QFETCH(QByteArray, knop);
@@ -293,6 +294,10 @@ private slots:
         int geopend = 0;
         Invoerfilter teller(v.form.get(), [&geopend](QObject*, QEvent* e) { geopend += e->type() == QEvent::Show; });
         teller.Bewaak(v.W("Info"));
+        if (knop == "Tot11") {
+            v.Klik("Image1");
+            QVERIFY(v.W("Info")->isVisible());
+        }
         v.W(knop.constData())->setFocus(Qt::OtherFocusReason);
         a->Zeg(QString());
 
@@ -304,12 +309,13 @@ private slots:
         if (knop == "Image1") {
             QCOMPARE(geopend, 1);
             QVERIFY(v.W("Info")->isVisible());
-        } else {
-            QCOMPARE(v.Tekst("Reeksteller"), QString("2"));
-            QVERIFY(v.W("VolgendeOefening")->isHidden());  // a check shows it again
-            QCOMPARE(v.Achtergrond(11), Wit);
-            QVERIFY(!a->Tekst().contains("Fout") && !a->Tekst().contains("Goed"));
+            return;
         }
+        QVERIFY(v.W("Info")->isHidden());
+        QCOMPARE(v.Tekst("Reeksteller"), QString(knop == "Tot11" ? "1" : "2"));
+        QCOMPARE(v.W("VolgendeOefening")->isVisible(), knop == "Tot11");  // a check would show it
+        QCOMPARE(v.Achtergrond(11), Wit);
+        QVERIFY(!a->Tekst().contains("Fout") && !a->Tekst().contains("Goed"));
     }
 };
 
