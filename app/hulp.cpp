@@ -11,6 +11,7 @@
 #include "app/invoerfilter.h"
 #include "app/schermlezer.h"
 #include "app/tform1.h"
+#include "app/toetsherhaling.h"
 #include "app/vensterteksten.h"
 #include "entry/entertoets.h"
 
@@ -61,7 +62,11 @@ void TForm1::VerbindHulp() {
         auto* enter = new QShortcut(QKeySequence(toets), ui.OKKnop);
         enter->setContext(Qt::WindowShortcut);
         enter->setAutoRepeat(false);
-        connect(enter, &QShortcut::activated, this, [this] {
+        connect(enter, &QShortcut::activated, this, [this, toets] {
+            // A shortcut takes its press before any control sees it.
+            if (toetsherhaling_->IsIngedrukt(toets))
+                return;
+            toetsherhaling_->Ingedrukt(toets);
             auto* knop = qobject_cast<QPushButton*>(focusWidget());
             (knop != nullptr && IsBereikbaar(knop) ? knop : ui.OKKnop)->click();
         });

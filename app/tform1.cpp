@@ -12,6 +12,7 @@
 #include "app/muisknoppen.h"
 #include "app/schermlezer.h"
 #include "app/toetsenweg.h"
+#include "app/toetsherhaling.h"
 #include "app/verbergfilter.h"
 #include "app/vertalingen.h"
 #include "entry/antwoordvak.h"
@@ -25,6 +26,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     RegistreerLettertypen();
     LaadQtVertalingen();
     InstalleerToegankelijkheid();
+    AlleenDrukkenBijHerhaling();
+    toetsherhaling_ = new Toetsherhaling(this);
     ui.setupUi(this);
     PasBeschrijvingToe(this);
     // A normal top-level window, not a tool window: a window manager lists it in

@@ -19,6 +19,7 @@
 class Aankondiging;
 class AntwoordVak;
 class QLabel;
+class Toetsherhaling;
 
 // The one window. It holds all state of a run and wires the widgets of the
 // fixed description to the handlers; each subsystem's handlers live in the
@@ -180,6 +181,7 @@ private:
     // `ui` as Qt's form compiler names it.
     Ui::TForm1 ui;
     Aankondiging* aankondiging_ = nullptr;
+    Toetsherhaling* toetsherhaling_ = nullptr;
     QTimer kortOordeel_;               // ends a check that no held button or key ends
     bool muisKlik_ = false;            // the mouse, not a key or a screen reader, clicked CONTROLEER
     bool schakelaarMuisKlik_ = false;  // the same for Eenvoudig and Hulpjes

@@ -9,7 +9,7 @@ set -euo pipefail
 # first: scripts/pakket.sh builds in a Debian 13 root with that part alone.
 bouwen=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libgl-dev libfontconfig-dev
+  qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libgl-dev libfontconfig-dev libx11-dev
   libxext-dev
   libgtest-dev libbenchmark-dev
   # clang's FuzzedDataProvider.h, which the fuzz corpus tests read their input with

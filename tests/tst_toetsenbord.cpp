@@ -2,6 +2,7 @@
 // Checking and going on without a mouse: Enter in the answer row is CONTROLEER
 // held down, Ctrl+Enter is VOLGENDE OEFENING, Enter presses the push button
 // that has the focus; the keys the window already gave a meaning keep it.
+#include <qpa/qwindowsysteminterface.h>
 #include <QAccessible>
 #include <QProcess>
 #include <QStandardPaths>
@@ -103,14 +104,33 @@ private slots:
         QCOMPARE(v.Achtergrond(11), Wit);
     }
 
-    // A release that went to another window leaves Enter counted as held;
-    // the next press is a press all the same.
-    void enterNaEenVerlorenLoslatenControleertOpnieuw() {
+    // A press of Enter while it is down is its repeat, marked or not: an X
+    // server asked for presses alone marks none, and a screen reader's bridge
+    // may hand one on late, after F6 has taken the focus to the clear button.
+    // Its release ends it; a release that another application took, the
+    // application's losing the focus.
+    void enterDieNogNeerIsDruktNiets() {
         Venster v;
         QVERIFY(FoutGecontroleerdDanGoed(v));
         Druk(v, Qt::Key_Return);
+        QCOMPARE(v.Achtergrond(11), Rood);
+        QTest::keyClick(v.form->windowHandle(), Qt::Key_F6);
+        QCOMPARE(v.Focus(), v.W("Wis1"));
+        Druk(v, Qt::Key_Return);
+        QCOMPARE(v.Focus(), v.W("Wis1"));
+        QCOMPARE(v.Vak(9)->text(), QString("2"));  // the row not emptied
+        LaatLos(v, Qt::Key_Return);
+        QTest::keyClick(v.form->windowHandle(), Qt::Key_F6, Qt::ShiftModifier);
+        Druk(v, Qt::Key_Return);
         QCOMPARE(v.Achtergrond(11), Groen);
-        QVERIFY(v.form->HuidigAntwoordGoed());
+
+        v.Vak(9)->setText(QStringLiteral("3"));
+        QWindowSystemInterface::handleApplicationStateChanged<QWindowSystemInterface::SynchronousDelivery>(
+            Qt::ApplicationInactive, true);
+        QWindowSystemInterface::handleApplicationStateChanged<QWindowSystemInterface::SynchronousDelivery>(
+            Qt::ApplicationActive, true);
+        Druk(v, Qt::Key_Return);
+        QCOMPARE(v.Achtergrond(11), Rood);
         LaatLos(v, Qt::Key_Return);
         QCOMPARE(v.Achtergrond(11), Wit);
     }

@@ -1,0 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/toetsherhaling.h"
+
+// Windows repeats a held key as presses alone already.
+void AlleenDrukkenBijHerhaling() {}
