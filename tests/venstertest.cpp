@@ -123,9 +123,9 @@ void Meldingen::Kijk() {
         return;
     box->setProperty("gezien", true);
     gezien.append({box->windowTitle(), box->text(), box->icon()});
-    // Space on its button: Enter may be the key that opened it, still down,
-    // and a held key is one press.
-    QTest::keyClick(box->windowHandle(), Qt::Key_Space);
+    // Esc, which a box of one button takes wherever its focus is: Enter may
+    // be the key that opened it, still down, and a held key is one press.
+    QTest::keyClick(box->windowHandle(), Qt::Key_Escape);
 }
 
 QString BuitenGrenzen(const Venster& v, const Grenzen& g) {
