@@ -145,9 +145,8 @@ void TForm1::TotEntertoetsNeer() {
         KontroleerMouseDown();
         return;
     }
-    // No release came between: a release lost to another window, or a
-    // repeat that came unmarked. The row is checked again, but the verdict
-    // is said only when it changed: a held key is one check to the ear.
+    // No release came between: another application took it. The row is
+    // checked again, but the verdict is said only when it changed.
     const bool gezegd = AntwoordGoed;
     kortOordeel_.stop();
     ControleerOefening();
